@@ -1,0 +1,128 @@
+#include "platform/sound_device.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/audio_backend_qt.h"
+#include "platform/audio_backend_recording.h"
+#include "tests/platform/wav_maker.h"
+
+using namespace std::chrono_literals;
+using platform::SoundDevice;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// A current folder with three narrations and a file that only looks like one.
+class SoundFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wav_maker::write(file("SOUND1.WAV"), wav_maker::silence_ms(500));
+        wav_maker::write(file("SOUND80.WAV"), wav_maker::silence_ms(1200));
+        wav_maker::write(file("MY SOUND.WAV"), wav_maker::silence_ms(300));
+        wav_maker::write(file("SOUND2.WAV"), "not a sound at all");
+    }
+
+    std::filesystem::path file(std::string_view name) const {
+        return std::filesystem::path(folder_.path().toStdString()) / name;
+    }
+
+    // Like the drive view: missing files are nothing, a way out is refused.
+    SoundDevice::FileResolver resolver() const {
+        return [this](std::string_view name) -> std::optional<std::filesystem::path> {
+            if (name.starts_with("..")) throw std::runtime_error("outside the drive");
+            return std::filesystem::exists(file(name)) ? std::optional(file(name)) : std::nullopt;
+        };
+    }
+
+    QTemporaryDir folder_;
+    platform::TestClock clock_;
+    platform::RecordingAudioBackend backend_;
+    SoundDevice sound_{backend_, clock_, resolver()};
+};
+
+}  // namespace
+
+TEST_F(SoundFolder, PlayToTheEndWaitsForTheSoundsOwnLength) {
+    EXPECT_TRUE(sound_.send("open SOUND1.WAV alias wave1"));
+    EXPECT_TRUE(sound_.send("play wave1 notify wait"));
+    EXPECT_TRUE(sound_.send("play wave1"));         // in the background
+    EXPECT_TRUE(sound_.send("play wave1 notify"));  // told when done, not waited for
+    EXPECT_TRUE(sound_.send("close wave1"));
+    EXPECT_EQ(clock_.sleeps(), (std::vector{500ms}));
+    EXPECT_EQ(backend_.steps(), (Strings{"load wave1 " + file("SOUND1.WAV").string(), "play wave1",
+                                         "play wave1", "play wave1", "close wave1"}));
+}
+
+TEST_F(SoundFolder, FailingCommandsAreSilentLoggedAndTheNextOnesStillWork) {
+    const Strings failing{"open SOUND9.WAV alias wave1",  "play wave1 notify wait",
+                          "open SOUND2.WAV alias wave1",  "open ..\\SOUND1.WAV alias wave1",
+                          "open alias wave1",             "open SOUND1.WAV wave1",
+                          "play wave7",                   "close wave1",
+                          "stop wave1",                   "   "};
+    for (const std::string& command : failing) {
+        EXPECT_FALSE(sound_.send(command)) << command;
+    }
+    EXPECT_TRUE(backend_.steps().empty());
+
+    EXPECT_TRUE(sound_.send("open SOUND1.WAV alias wave1"));
+    EXPECT_FALSE(sound_.send("play wave1 loudly"));
+    EXPECT_FALSE(sound_.send("close wave1 now"));
+    EXPECT_TRUE(sound_.send("play wave1 notify wait"));
+    EXPECT_EQ(clock_.sleeps(), (std::vector{500ms}));
+
+    Strings sent = failing;
+    sent.insert(sent.end(), {"open SOUND1.WAV alias wave1", "play wave1 loudly", "close wave1 now",
+                             "play wave1 notify wait"});
+    EXPECT_EQ(backend_.commands(), sent);
+}
+
+TEST_F(SoundFolder, OpeningAnOpenAliasClosesTheOldSoundFirst) {
+    EXPECT_TRUE(sound_.send("open SOUND1.WAV alias wave1"));
+    EXPECT_TRUE(sound_.send("open SOUND80.WAV alias wave1"));
+    EXPECT_TRUE(sound_.send("play wave1 notify wait"));
+    EXPECT_EQ(clock_.sleeps(), (std::vector{1200ms}));
+    EXPECT_EQ(backend_.steps(), (Strings{"load wave1 " + file("SOUND1.WAV").string(), "close wave1",
+                                         "load wave1 " + file("SOUND80.WAV").string(), "play wave1"}));
+
+    // A failed open closes the old sound all the same.
+    EXPECT_FALSE(sound_.send("open SOUND9.WAV alias wave1"));
+    EXPECT_EQ(backend_.steps().back(), "close wave1");
+    EXPECT_FALSE(sound_.send("play wave1"));
+}
+
+TEST_F(SoundFolder, ReadsKeywordsAndAliasesInAnyCaseAndQuotedNames) {
+    EXPECT_TRUE(sound_.send("OPEN \"MY SOUND.WAV\" ALIAS Wave1"));
+    EXPECT_TRUE(sound_.send("Play WAVE1  Notify  Wait"));
+    EXPECT_TRUE(sound_.send("open SOUND1.WAV alias wave2"));
+    EXPECT_TRUE(sound_.send("play wave2 wait"));
+    EXPECT_TRUE(sound_.send("close wave1"));
+    EXPECT_TRUE(sound_.send("play wave2"));  // the other alias stays open
+    EXPECT_EQ(clock_.sleeps(), (std::vector{300ms, 500ms}));
+}
+
+TEST_F(SoundFolder, WithoutAnAudioDeviceEverySoundIsSilentAndNothingWaits) {
+    platform::RecordingAudioBackend no_device(platform::AudioDevice::Missing);
+    SoundDevice sound(no_device, clock_, resolver());
+    EXPECT_FALSE(sound.send("open SOUND1.WAV alias wave1"));
+    EXPECT_FALSE(sound.send("play wave1 notify wait"));
+    EXPECT_TRUE(clock_.sleeps().empty());
+}
+
+// The pupil's back end on this machine, which may well have no sound card:
+// playing to the end must come back, whatever the device does.
+TEST_F(SoundFolder, TheQtBackEndComesBackFromPlayingToTheEnd) {
+    wav_maker::write(file("SHORT.WAV"), wav_maker::silence_ms(200));
+    platform::QtAudioBackend speakers;
+    platform::RealClock clock;
+    SoundDevice sound(speakers, clock, resolver());
+    const bool has_device = !QMediaDevices::defaultAudioOutput().isNull();
+    EXPECT_EQ(sound.send("open SHORT.WAV alias wave1"), has_device);
+    EXPECT_EQ(sound.send("play wave1 notify wait"), has_device);
+    EXPECT_EQ(sound.send("close wave1"), has_device);
+    EXPECT_FALSE(sound.send("open SOUND2.WAV alias wave1"));
+}
