@@ -343,7 +343,8 @@ TEST_F(RecordFile, CopiesRewritingAtOnceNeverBreakTheRecordNorStopEachOther) {
 // there is no file to lock either: nothing is written unlocked.
 TEST_F(RecordFile, NothingIsWrittenWhereNoLockCanBeHad) {
     lend_folder(false);
-    EXPECT_EQ(run_as_ordinary_user([&] { return error_of([&] { replace_with(folder_ / "DI1ES2.DAT", "1\r\n"); }); }), 63);
+    const auto rewrite = [&] { replace_with(folder_ / "DI1ES2.DAT", "1\r\n"); };
+    EXPECT_EQ(run_as_ordinary_user([&] { return error_of(rewrite); }), 63);
     fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_TRUE(names().empty());
 }

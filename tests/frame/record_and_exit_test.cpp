@@ -434,7 +434,8 @@ TEST(Exit, ACopyWhoseRecordIsReplacedAsItLocksItWaitsForTheNewOne) {
     const fs::path folder = drive.record().parent_path();
     harness::lend_to_ordinary_user(folder);
     fs::permissions(folder, kWriteAndSearch);
-    const std::unique_ptr<Forked> copy = unit_copy(drive, "1", "54", harness::as_ordinary_user, "COURSE_COPY_HOLDS=lock");
+    const std::unique_ptr<Forked> copy =
+        unit_copy(drive, "1", "54", harness::as_ordinary_user, "COURSE_COPY_HOLDS=lock");
     ASSERT_TRUE(copy->wait_ready());
     copy->go();
     ASSERT_TRUE(copy->wait_ready()) << "the exit never came to the lock";
