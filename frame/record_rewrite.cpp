@@ -29,9 +29,8 @@ constexpr int kNameTries = 100;
 // milliseconds.
 constexpr std::chrono::milliseconds kRetry{20};
 
-// The new file of a rewrite made where the folder's lock cannot be had: one
-// fixed name, the name of earlier versions, which a start-up can remove
-// without reading the folder.
+// The new file of a rewrite: one fixed name beside the record, the name of
+// earlier versions, which a start-up can remove without reading the folder.
 std::string fixed_rewrite_name(const fs::path& file) { return "." + file.filename().string() + ".new"; }
 
 enum class Taken { Yes, Busy, Failed };
@@ -44,13 +43,26 @@ Taken lock_now(int descriptor) {
     return Taken::Yes;
 }
 
+// Whether the lock just had on `descriptor` is the record's: the file opened
+// must still be the one in place.  One that another copy's rewrite replaced
+// between its opening and its lock is no longer the record (busy: the next
+// try opens the new one); what is no regular file is none.
+Taken in_place(int descriptor, const fs::path& file) {
+    struct stat opened {}, now {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) return Taken::Failed;
+    const bool same = ::lstat(file.c_str(), &now) == 0 && opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
+    return same ? Taken::Yes : Taken::Busy;
+}
+
 // The lock the copies of a unit take turns by on a file, held while the
-// object lives (and by the system no longer than the process): the advisory
-// lock of the file's folder; where the folder cannot be opened to be locked
-// (the pupil may write and search it but not read it) or its lock fails (a
-// file system without locks on folders), that of the file itself, the one in
-// place when its lock is had, for a rewrite puts a new file in its place.  A
-// lock another copy holds is busy; where neither can be had none is held.
+// object lives (and by the system no longer than the process).  Every copy
+// takes the advisory lock of the record file itself, the one in place, so
+// that any two copies exclude each other whatever each can open.  Before it,
+// in that one order, each takes the lock of the file's folder where it can
+// open and lock the folder: that keeps out older copies that took the
+// folder's alone, and lets a record not there yet be made under it.  A copy
+// that cannot read the folder has nothing to lock a missing record by, and
+// none is held.  A lock another copy holds is busy.
 class RecordLock {
 public:
     explicit RecordLock(const fs::path& file)
@@ -69,58 +81,47 @@ public:
     // busy and the wait lasts.
     void wait(const LockWait& wait) {
         const std::chrono::milliseconds since = wait.clock.elapsed();
-        while (busy_ && wait.clock.elapsed() - since < wait.most) {
+        while (taken_ == Taken::Busy && wait.clock.elapsed() - since < wait.most) {
             wait.clock.sleep(kRetry);
             try_once();
         }
     }
 
-    bool held() const { return held_; }
-    bool busy() const { return busy_; }
-    // True when the folder's lock is held: the folder can be read.
-    bool on_folder() const { return held_ && folder_ >= 0; }
+    bool held() const { return taken_ == Taken::Yes; }
+    // True when the folder's lock is held too: the folder can be read.
+    bool on_folder() const { return held() && folder_ >= 0; }
+    // True when the record is there and its own lock fails outright (a file
+    // system without locks): no copy can hold it, so none rewrites it.
+    bool fails_outright() const { return record_fails_; }
 
 private:
     void try_once() {
-        const Taken taken = folder_ >= 0 ? lock_now(folder_) : Taken::Failed;
-        if (taken == Taken::Failed && folder_ >= 0) {
+        taken_ = folder_ >= 0 ? lock_now(folder_) : Taken::Failed;
+        if (taken_ == Taken::Busy) return;
+        if (taken_ == Taken::Failed && folder_ >= 0) {
             ::close(folder_);
             folder_ = -1;
         }
-        if (taken == Taken::Failed) {
-            try_file();
-            return;
-        }
-        held_ = taken == Taken::Yes;
-        busy_ = taken == Taken::Busy;
+        taken_ = lock_record();
     }
 
-    // A file that another copy replaced between its opening and its lock is
-    // no longer the record: that counts as busy, and the next try opens the
-    // new one.
-    void try_file() {
-        held_ = busy_ = false;
+    Taken lock_record() {
+        record_fails_ = false;
         const int descriptor = ::open(file_.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) return;
-        const Taken taken = lock_now(descriptor);
-        struct stat opened {}, in_place {};
-        const bool same = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
-                          ::lstat(file_.c_str(), &in_place) == 0 && opened.st_dev == in_place.st_dev &&
-                          opened.st_ino == in_place.st_ino;
-        if (taken == Taken::Yes && same) {
-            record_ = descriptor;
-            held_ = true;
-            return;
-        }
-        ::close(descriptor);
-        busy_ = taken == Taken::Busy || (taken == Taken::Yes && S_ISREG(opened.st_mode));
+        if (descriptor < 0) return errno == ENOENT && folder_ >= 0 ? Taken::Yes : Taken::Failed;
+        Taken taken = lock_now(descriptor);
+        record_fails_ = taken == Taken::Failed;
+        if (taken == Taken::Yes) taken = in_place(descriptor, file_);
+        if (taken == Taken::Yes) record_ = descriptor;
+        else ::close(descriptor);
+        return taken;
     }
 
     fs::path file_;
     int folder_;
     int record_ = -1;
-    bool held_ = false;
-    bool busy_ = false;
+    Taken taken_ = Taken::Failed;
+    bool record_fails_ = false;
 };
 
 // The file a rewrite of `file` replaces: the file itself, or the one a link
@@ -156,19 +157,14 @@ int create_new(const fs::path& fresh) {
     return ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
 }
 
-// A new file beside `file`.  Where the folder's lock is held: under a name of
-// this process's own, its number, then a count when something already has
-// that name (a file a copy killed long ago left, a folder someone made
-// there).  Where the file's own lock is held instead: the fixed name, in
-// place of what a rewrite cut short left there; the name of this process's
-// own only when something else stands there.
-FreshFile create_fresh(const fs::path& file, const RecordLock& lock) {
-    if (!lock.on_folder()) {
-        fs::path fixed = file.parent_path() / fixed_rewrite_name(file);
-        ::unlink(fixed.c_str());
-        const int out = create_new(fixed);
-        if (out >= 0) return {std::move(fixed), out};
-    }
+// A new file beside `file`: the fixed name, in place of what a rewrite cut
+// short left there; under a name of this process's own, its number, then a
+// count, only when something else stands there (a folder someone made).
+FreshFile create_fresh(const fs::path& file) {
+    fs::path fixed = file.parent_path() / fixed_rewrite_name(file);
+    ::unlink(fixed.c_str());
+    const int out = create_new(fixed);
+    if (out >= 0) return {std::move(fixed), out};
     const std::string stem = "." + file.filename().string() + "." + std::to_string(::getpid());
     for (int tried = 0; tried < kNameTries; ++tried) {
         fs::path fresh = file.parent_path() / (stem + (tried > 0 ? std::to_string(tried) : "") + ".new");
@@ -221,7 +217,7 @@ void replace_file(const fs::path& file, const std::function<std::string()>& rewr
     if (!lock.held()) throw RunError(ErrorNumber::FileNotOpened);
     const std::optional<mode_t> mode = writable_mode(*target);
     const std::string bytes = rewrite();
-    const FreshFile fresh = create_fresh(*target, lock);
+    const FreshFile fresh = create_fresh(*target);
 
     bool written = (!mode || ::fchmod(fresh.descriptor, *mode) == 0) && write_all(fresh.descriptor, bytes) &&
                    ::fsync(fresh.descriptor) == 0;
@@ -237,16 +233,18 @@ void remove_stale_rewrites(const fs::path& file) {
     const std::optional<fs::path> target = written_file(file);
     if (!target) return;
     const RecordLock lock(*target);
-    if (!lock.held()) return;  // another copy's rewrite may be under way: the next start clears up
-    if (!lock.on_folder()) {
-        // A folder that cannot be read: rewrites there leave the fixed name.
-        ::unlink((target->parent_path() / fixed_rewrite_name(*target)).c_str());
+    if (lock.on_folder()) {
+        const std::string name = target->filename().string();
+        std::error_code error;
+        for (fs::directory_iterator it(target->parent_path(), error), end; !error && it != end; it.increment(error))
+            if (is_rewrite(it->path().filename().string(), name)) ::unlink(it->path().c_str());  // never a folder
         return;
     }
-    const std::string name = target->filename().string();
-    std::error_code error;
-    for (fs::directory_iterator it(target->parent_path(), error), end; !error && it != end; it.increment(error))
-        if (is_rewrite(it->path().filename().string(), name)) ::unlink(it->path().c_str());  // never a folder
+    // A folder that cannot be read: rewrites there leave the fixed name.
+    // Where the record's lock fails outright no rewrite is ever under way,
+    // and what stands there is left over from before.  While another copy
+    // holds the lock, its rewrite may be: the next start clears up.
+    if (lock.held() || lock.fails_outright()) ::unlink((target->parent_path() / fixed_rewrite_name(*target)).c_str());
 }
 
 }  // namespace frame

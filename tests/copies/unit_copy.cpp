@@ -2,20 +2,78 @@
 // course drive that the test which started it laid out, in step with that
 // test (tests/support/forked.h): it starts, reading the record, and tells
 // so; on the test's word it passes one problem of page 2 and exits, waiting
-// in real time for other copies exiting together.
+// in real time for other copies exiting together, and tells the test when it
+// first waits so.
 //
 //   unit-copy COURSE_ROOT PROBLEM ANSWER
 //
-// Its exit status is 0 when the program ended without a message box.
+// Its exit status is 0 when the program ended without a message box.  Set in
+// its environment, COURSE_COPY_HOLDS stops the exit where the test wants it,
+// tells the test and goes on at its word: "lock" before the exit first locks
+// the record, "rewrite" once the new file of the rewrite is written, before
+// it is synced.  COURSE_COPY_LOCKS_FAIL makes every file lock fail (ENOLCK),
+// as on a file system without locks.
 #include <QApplication>
 
+#include <sys/file.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "tests/support/forked.h"
 #include "tests/support/pupil.h"
 #include "units/expr-solve-2/unit.h"
+
+namespace {
+
+// The file open at `descriptor`.
+std::filesystem::path open_file(int descriptor) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+}
+
+bool holds_at(std::string_view where) {
+    const char* holds = std::getenv("COURSE_COPY_HOLDS");
+    return holds != nullptr && holds == where;
+}
+
+void tell_and_wait() {
+    harness::Forked::Steps steps = harness::Forked::Steps::handed_down();
+    steps.ready();
+    steps.go_given(std::chrono::seconds(60));
+}
+
+// Whether the exit has begun and not yet locked the record: set by main, once.
+bool before_first_lock = false;
+
+}  // namespace
+
+// The copy's own fsync and flock, in place of the system's.
+extern "C" int fsync(int descriptor) {
+    if (holds_at("rewrite") && open_file(descriptor).filename().string().ends_with(".new")) tell_and_wait();
+    return static_cast<int>(::syscall(SYS_fsync, descriptor));
+}
+
+extern "C" int flock(int descriptor, int operation) noexcept {
+    if (std::getenv("COURSE_COPY_LOCKS_FAIL") != nullptr) {
+        errno = ENOLCK;
+        return -1;
+    }
+    if (before_first_lock && open_file(descriptor).filename() == "ES2.DAT") {
+        before_first_lock = false;
+        tell_and_wait();
+    }
+    return static_cast<int>(::syscall(SYS_flock, descriptor, operation));
+}
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -27,8 +85,15 @@ int main(int argc, char** argv) {
     steps.ready();
     if (!steps.go_given(std::chrono::seconds(60))) return 2;
     pupil.open(2, argv[2]).answer({argv[3]});
-    // Copies exiting together wait for each other's rewrite in real time.
-    pupil.clock().on_sleep([](std::chrono::milliseconds length) { std::this_thread::sleep_for(length); });
+    // Copies exiting together wait for each other's rewrite in real time;
+    // the exit sleeps for nothing else.
+    bool waited = false;
+    pupil.clock().on_sleep([&](std::chrono::milliseconds length) {
+        if (!waited) steps.ready();
+        waited = true;
+        std::this_thread::sleep_for(length);
+    });
+    before_first_lock = holds_at("lock");
     pupil.press(harness::Nav::Exit);
     return pupil.ended() && pupil.boxes().empty() ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "frame/progress_record.h"
 #include "frame/record_rewrite.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +18,8 @@
 #include "platform/clock.h"
 #include "platform/run_error.h"
 #include "platform/text.h"
+#include "tests/support/forked.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/record_forms.h"
 
 namespace {
@@ -205,7 +206,10 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "record_XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        fs::permissions(folder_, fs::perms::owner_all);  // a test may leave it unreadable to its owner
+        fs::remove_all(folder_);
+    }
 
     static std::string contents(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -222,8 +226,24 @@ protected:
         return found;
     }
 
+    // Makes the folder one its owner, an ordinary user, may write and search
+    // but not read (mode 0333); `readable` keeps it readable (0700).
+    void lend_folder(bool readable) const {
+        harness::lend_to_ordinary_user(folder_);
+        fs::permissions(folder_, readable ? fs::perms::owner_all : kWriteAndSearch);
+    }
+
+    static constexpr fs::perms kWriteAndSearch = fs::perms::owner_write | fs::perms::owner_exec |
+                                                 fs::perms::group_write | fs::perms::group_exec |
+                                                 fs::perms::others_write | fs::perms::others_exec;
     fs::path folder_;
 };
+
+// What `body` returns, run in a process of its own as an ordinary user.
+int run_as_ordinary_user(const std::function<int()>& body) {
+    harness::Forked child([&](harness::Forked::Steps&) { return harness::become_ordinary_user() ? body() : 99; });
+    return child.exit_status();
+}
 
 TEST_F(RecordFile, ReplacingWritesTheNewBytesInPlaceOfTheOld) {
     const fs::path record = folder_ / "DI1ES2.DAT";
@@ -270,18 +290,19 @@ TEST_F(RecordFile, AReadOnlyRecordIsNotReplaced) {
 
 // Two copies of a unit on one record, each starting (clearing away what
 // cut-short rewrites left) and ending (rewriting the record) over and over,
-// while the record is read.
+// while the record is read: in a folder they read and lock, and in one they
+// may not read, where they take turns by the record's lock alone.
 TEST_F(RecordFile, CopiesRewritingAtOnceNeverBreakTheRecordNorStopEachOther) {
     constexpr int kRounds = 25;
     const fs::path record = folder_ / "DI1ES2.DAT";
     const std::string first = progress_text(kThreePages, some_passes());
     const std::string mine = progress_text(kThreePages, {{1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}});
     const std::string yours = progress_text(kThreePages, {{0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}});
-    std::ofstream(record, std::ios::binary) << first;
 
     const auto copy = [&](const std::string& flags) {
         const pid_t child = ::fork();
         if (child != 0) return child;
+        if (!harness::become_ordinary_user()) ::_exit(99);
         try {
             for (int round = 0; round < kRounds; ++round) {
                 remove_stale_rewrites(record);
@@ -292,53 +313,65 @@ TEST_F(RecordFile, CopiesRewritingAtOnceNeverBreakTheRecordNorStopEachOther) {
         }
         ::_exit(0);
     };
-    std::vector<pid_t> running{copy(mine), copy(yours)};
-    std::set<std::string> seen;
-    std::vector<int> exits;
-    while (!running.empty()) {
-        seen.insert(contents(record));
-        std::erase_if(running, [&](pid_t child) {
-            int status = 0;
-            if (::waitpid(child, &status, WNOHANG) != child) return false;
-            exits.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-            return true;
-        });
+    for (const bool readable : {true, false}) {
+        std::ofstream(record, std::ios::binary) << first;
+        lend_folder(readable);
+        std::vector<pid_t> running{copy(mine), copy(yours)};
+        std::set<std::string> seen;
+        std::vector<int> exits;
+        while (!running.empty()) {
+            seen.insert(contents(record));
+            std::erase_if(running, [&](pid_t child) {
+                int status = 0;
+                if (::waitpid(child, &status, WNOHANG) != child) return false;
+                exits.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+                return true;
+            });
+        }
+        fs::permissions(folder_, fs::perms::owner_all);
+        EXPECT_EQ(exits, (std::vector{0, 0})) << readable;
+        seen.erase(first);
+        seen.erase(mine);
+        seen.erase(yours);
+        EXPECT_TRUE(seen.empty()) << "a record neither old nor new: \"" << *seen.begin() << "\"";
+        EXPECT_TRUE(contents(record) == mine || contents(record) == yours) << readable;
+        EXPECT_EQ(names(), std::set<std::string>{"DI1ES2.DAT"}) << readable;
     }
-    EXPECT_EQ(exits, (std::vector{0, 0}));
-    seen.erase(first);
-    seen.erase(mine);
-    seen.erase(yours);
-    EXPECT_TRUE(seen.empty()) << "a record neither old nor new: \"" << *seen.begin() << "\"";
-    EXPECT_TRUE(contents(record) == mine || contents(record) == yours);
-    EXPECT_EQ(names(), std::set<std::string>{"DI1ES2.DAT"});
 }
 
-// The pupil may write and search the folder but not read it (mode 0733, the
-// folder another's), and there is no file to lock either: nothing is written
-// unlocked.  The rewrite runs as an ordinary user, for root reads any folder.
+// The pupil may write and search the folder but not read it (mode 0333), and
+// there is no file to lock either: nothing is written unlocked.
 TEST_F(RecordFile, NothingIsWrittenWhereNoLockCanBeHad) {
-    if (::geteuid() != 0) GTEST_SKIP() << "runs the rewrite as another user";
-    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
-                                 fs::perms::others_write | fs::perms::others_exec);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(1);
-        ::_exit(error_of([&] { replace_with(folder_ / "DI1ES2.DAT", "1\r\n"); }));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 63);
+    lend_folder(false);
+    const auto rewrite = [&] { replace_with(folder_ / "DI1ES2.DAT", "1\r\n"); };
+    EXPECT_EQ(run_as_ordinary_user([&] { return error_of(rewrite); }), 63);
+    fs::permissions(folder_, fs::perms::owner_all);
     EXPECT_TRUE(names().empty());
 }
 
+// Where the folder can be read, every name a rewrite uses or used goes;
+// where it cannot, the fixed name that rewrites there use.
 TEST_F(RecordFile, StaleRewritesBesideTheRecordAreRemoved) {
-    for (const char* name : {"DI1ES2.DAT", ".DI1ES2.DAT.new", ".DI1ES2.DAT.4710.new", ".DI1ES2.DAT.9.new",
-                             ".DI1ES2.DAT.x9.new", ".DI1ES2.DAT..new", ".OTHER.DAT.new", "DI1ES2.DAT.new"})
-        std::ofstream(folder_ / name) << "x";
-    fs::create_directory(folder_ / ".DI1ES2.DAT.12.new" );
-    remove_stale_rewrites(folder_ / "DI1ES2.DAT");
-    EXPECT_EQ(names(), (std::set<std::string>{"DI1ES2.DAT", ".DI1ES2.DAT.x9.new", ".DI1ES2.DAT..new",
-                                              ".OTHER.DAT.new", "DI1ES2.DAT.new", ".DI1ES2.DAT.12.new"}));
+    const std::set<std::string> others{"DI1ES2.DAT", ".DI1ES2.DAT.x9.new", ".DI1ES2.DAT..new", ".OTHER.DAT.new",
+                                       "DI1ES2.DAT.new", ".DI1ES2.DAT.12.new"};
+    const std::set<std::string> numbered{".DI1ES2.DAT.4710.new", ".DI1ES2.DAT.9.new"};
+    for (const bool readable : {true, false}) {
+        for (const std::string& name : others) std::ofstream(folder_ / name) << "x";
+        for (const std::string& name : numbered) std::ofstream(folder_ / name) << "x";
+        std::ofstream(folder_ / ".DI1ES2.DAT.new") << "x";
+        fs::remove(folder_ / ".DI1ES2.DAT.12.new");
+        fs::create_directory(folder_ / ".DI1ES2.DAT.12.new");
+        lend_folder(readable);
+        EXPECT_EQ(run_as_ordinary_user([&] {
+                      remove_stale_rewrites(folder_ / "DI1ES2.DAT");
+                      return 0;
+                  }),
+                  0);
+        fs::permissions(folder_, fs::perms::owner_all);
+        std::set<std::string> left = others;
+        if (!readable) left.insert(numbered.begin(), numbered.end());
+        EXPECT_EQ(names(), left) << readable;
+    }
 }
 
 }  // namespace

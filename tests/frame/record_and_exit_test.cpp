@@ -17,6 +17,7 @@
 
 #include "tests/support/bytes_read.h"
 #include "tests/support/forked.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/pupil.h"
 #include "tests/support/record_forms.h"
 #include "units/circle-area/unit.h"
@@ -278,23 +279,38 @@ TEST(RunTimeErrors, ARecordAStartUpRefusesIsNeverWrittenOverByAnExit) {
     }
 }
 
+// A copy of expr-solve-2 on `drive` that passes `problem` of page 2 with
+// `answer` (tests/copies/unit_copy.cpp), run by the words `as` makes of a
+// program and its arguments, with `setting` in its environment where given.
+using RunAs = std::function<std::vector<std::string>(const fs::path&, std::vector<std::string>)>;
+std::unique_ptr<Forked> unit_copy(const CourseDrive& drive, const char* problem, const char* answer, const RunAs& as,
+                                  const std::string& setting = {}) {
+    std::vector<std::string> arguments{COURSE_UNIT_COPY, drive.root().string(), problem, answer};
+    if (setting.empty()) return std::make_unique<Forked>(as(arguments[0], {arguments.begin() + 1, arguments.end()}));
+    arguments.insert(arguments.begin(), setting);
+    return std::make_unique<Forked>(as("/usr/bin/env", arguments));
+}
+
+// The words that run a program as the tests' own user.
+std::vector<std::string> as_tests_user(const fs::path& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), program.string());
+    return arguments;
+}
+
 // Two copies of the unit on one record, as a double click starts them, in
 // processes of their own: each passes a problem of page 2 and exits, the
 // first while the second still runs on what it read at its start.
 TEST(Exit, TwoCopiesOnOneRecordKeepBothTheirPasses) {
     const CourseDrive drive(unit);
-    const auto copy = [&drive](const char* problem, const char* answer) {
-        return std::vector<std::string>{drive.root().string(), problem, answer};
-    };
-    Forked first(COURSE_UNIT_COPY, copy("1", "54"));
-    Forked second(COURSE_UNIT_COPY, copy("3", "116"));
-    ASSERT_TRUE(first.wait_ready());
-    ASSERT_TRUE(second.wait_ready());
-    first.go();
-    EXPECT_EQ(first.exit_status(), 0);
+    const std::unique_ptr<Forked> first = unit_copy(drive, "1", "54", as_tests_user);
+    const std::unique_ptr<Forked> second = unit_copy(drive, "3", "116", as_tests_user);
+    ASSERT_TRUE(first->wait_ready());
+    ASSERT_TRUE(second->wait_ready());
+    first->go();
+    EXPECT_EQ(first->exit_status(), 0);
     EXPECT_EQ(drive.record_bytes(), "8,8,6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n");
-    second.go();
-    EXPECT_EQ(second.exit_status(), 0);
+    second->go();
+    EXPECT_EQ(second->exit_status(), 0);
     EXPECT_EQ(drive.record_bytes(), "8,8,6,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n");
 }
 
@@ -304,51 +320,137 @@ std::set<std::string> names_in(const fs::path& folder) {
     return names;
 }
 
-// The pupil may write and search the record's folder but not read it
-// (another's folder of mode 0733): copies exiting together take turns there
-// too, and a start-up removes what a rewrite cut short left.  The copies run
-// as an ordinary user, for no folder is unreadable to root.
+constexpr fs::perms kWriteAndSearch = fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                                      fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec;
+
+// The pupil may write and search the record's folder but not read it (a
+// folder of mode 0333, the pupil's own): copies exiting together take turns
+// there too, and a start-up, and a rewrite, removes what a rewrite cut short
+// left.  The copies run as an ordinary user (tests/support/ordinary_user.h).
 TEST(Exit, CopiesWhereTheRecordsFolderCannotBeReadKeepEveryPass) {
-    if (::geteuid() != 0) GTEST_SKIP() << "runs the copies as another user";
     const std::pair<const char*, const char*> passes[] = {{"1", "54"}, {"2", "1139"}, {"3", "116"}, {"4", "67"}};
     for (const std::size_t copies : {4u, 2u}) {
         const CourseDrive drive(unit);
         const fs::path folder = drive.record().parent_path();
-        std::ofstream(folder / ".ES2.DAT.new") << "8,8";  // a rewrite cut short
-        fs::permissions(drive.record(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::add);
-        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
-                                    fs::perms::others_write | fs::perms::others_exec);
+        const fs::path cut_short = folder / ".ES2.DAT.new";
+        std::ofstream(cut_short) << "8,8";
+        harness::lend_to_ordinary_user(folder);
+        fs::permissions(folder, kWriteAndSearch);
         std::vector<std::unique_ptr<Forked>> running;
         frame::PassFlags kept{std::vector<int>(8), std::vector<int>(8), std::vector<int>(6)};
         for (std::size_t k = 0; k < copies; ++k) {
-            running.push_back(std::make_unique<Forked>(
-                "/usr/bin/setpriv", std::vector<std::string>{"--reuid=65534", "--regid=65534", "--clear-groups",
-                                                             COURSE_UNIT_COPY, drive.root().string(),
-                                                             passes[k].first, passes[k].second}));
+            running.push_back(unit_copy(drive, passes[k].first, passes[k].second, harness::as_ordinary_user));
             kept[0][k] = 1;
         }
         for (auto& copy : running) ASSERT_TRUE(copy->wait_ready());
-        EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"}) << copies << " copies started";
-        std::ofstream(folder / ".ES2.DAT.new") << "8,8";  // a copy killed in its rewrite meanwhile
+        EXPECT_FALSE(fs::exists(cut_short)) << copies << " copies started";
+        std::ofstream(cut_short) << "8,8";  // a copy killed in its rewrite meanwhile
         for (auto& copy : running) copy->go();
         for (auto& copy : running) EXPECT_EQ(copy->exit_status(), 0);
+        fs::permissions(folder, fs::perms::owner_read, fs::perm_options::add);
         EXPECT_EQ(drive.record_bytes(), harness::record_with(unit, kept)) << copies << " copies";
         EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"}) << copies << " copies ended";
     }
 }
 
-// Another process holding the lock of the record's folder (a copy stopped in
-// the middle of its rewrite, a drive that hangs) until the test lets it go,
-// or for a while longer than any test takes.
-std::function<int(Forked::Steps&)> holding_the_lock(const fs::path& folder) {
-    return [folder](Forked::Steps& steps) {
-        const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+// The folder's owner (root, who reads and locks the folder) and another user
+// (nobody, who may write and search it but not read it: mode 0733) on one
+// record.  One copy's rewrite is held, its new file written; the other exits
+// meanwhile, or starts meanwhile (its start-up leaving that file) and then
+// exits: it waits for the held rewrite, and both keep their passes.
+TEST(Exit, TheFoldersOwnerAndAnotherUserOnOneRecordKeepBothTheirPasses) {
+    if (::geteuid() != 0) GTEST_SKIP() << "runs copies as root and as another user";
+    const struct {
+        bool owner_held;
+        bool starts_meanwhile;
+    } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [owner_held, starts_meanwhile] : cases) {
+        const std::string what = std::string(owner_held ? "the owner's" : "the other user's") + " rewrite held, " +
+                                 (starts_meanwhile ? "the other starting meanwhile" : "the other exiting meanwhile");
+        const CourseDrive drive(unit);
+        const fs::path folder = drive.record().parent_path();
+        fs::permissions(drive.record(), fs::perms::group_write | fs::perms::others_write, fs::perm_options::add);
+        fs::permissions(folder, kWriteAndSearch | fs::perms::owner_read);
+        const RunAs held_as = owner_held ? RunAs(as_tests_user) : RunAs(harness::as_nobody);
+        const RunAs other_as = owner_held ? RunAs(harness::as_nobody) : RunAs(as_tests_user);
+        const std::unique_ptr<Forked> held = unit_copy(drive, "1", "54", held_as, "COURSE_COPY_HOLDS=rewrite");
+        ASSERT_TRUE(held->wait_ready()) << what;
+        std::unique_ptr<Forked> other;
+        const auto start_other = [&] {
+            other = unit_copy(drive, "3", "116", other_as);
+            return other->wait_ready();
+        };
+        ASSERT_TRUE(starts_meanwhile || start_other()) << what;
+        held->go();
+        ASSERT_TRUE(held->wait_ready()) << what << ": no rewrite held";
+        ASSERT_TRUE(!starts_meanwhile || start_other()) << what;
+        other->go();
+        EXPECT_TRUE(other->wait_ready()) << what << ": the other copy did not wait";
+        held->go();
+        EXPECT_EQ(held->exit_status(), 0) << what;
+        EXPECT_EQ(other->exit_status(), 0) << what;
+        EXPECT_EQ(drive.record_bytes(), "8,8,6,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n") << what;
+        EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"}) << what;
+    }
+}
+
+// On a file system whose file locks fail, nothing is written: the exit ends
+// with an error box and the record as it was.  No rewrite ever runs there, so
+// a start-up removes the file a rewrite of an earlier version left.
+TEST(Exit, WhereFileLocksFailNothingIsWrittenAndAStartUpClearsUp) {
+    const CourseDrive drive(unit);
+    const fs::path folder = drive.record().parent_path();
+    std::ofstream(folder / ".ES2.DAT.new") << "8,8";
+    const std::string before = drive.record_bytes();
+    const std::unique_ptr<Forked> copy = unit_copy(drive, "1", "54", as_tests_user, "COURSE_COPY_LOCKS_FAIL=1");
+    ASSERT_TRUE(copy->wait_ready());
+    EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"});
+    copy->go();
+    EXPECT_EQ(copy->exit_status(), 1);
+    EXPECT_EQ(drive.record_bytes(), before);
+    EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"});
+}
+
+// Another process holding the lock of the record's folder, or of the record
+// (a copy stopped in the middle of its rewrite, a drive that hangs) until the
+// test lets it go, or for a while longer than any test takes.
+std::function<int(Forked::Steps&)> holding_the_lock(const fs::path& file) {
+    return [file](Forked::Steps& steps) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY);
         if (descriptor < 0 || ::flock(descriptor, LOCK_EX) != 0) return 1;
         steps.ready();
         steps.go_given(std::chrono::seconds(30));
         return 0;
     };
+}
+
+// A copy's exit opens the record to lock it; before the lock is had another
+// copy's rewrite puts a new record in its place and that copy (or the next)
+// holds the new one's lock.  The lock on the file replaced is no lock on the
+// record: the exit waits for the new one's, and keeps that copy's pass.  In a
+// folder the copy may not read (mode 0333), as an ordinary user.
+TEST(Exit, ACopyWhoseRecordIsReplacedAsItLocksItWaitsForTheNewOne) {
+    const CourseDrive drive(unit);
+    const fs::path folder = drive.record().parent_path();
+    harness::lend_to_ordinary_user(folder);
+    fs::permissions(folder, kWriteAndSearch);
+    const std::unique_ptr<Forked> copy =
+        unit_copy(drive, "1", "54", harness::as_ordinary_user, "COURSE_COPY_HOLDS=lock");
+    ASSERT_TRUE(copy->wait_ready());
+    copy->go();
+    ASSERT_TRUE(copy->wait_ready()) << "the exit never came to the lock";
+    const fs::path replacement = folder / "ES2.DAT.another";
+    std::ofstream(replacement, std::ios::binary) << "8,8,6,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n";
+    harness::lend_to_ordinary_user(replacement);
+    fs::rename(replacement, drive.record());
+    Forked holder(holding_the_lock(drive.record()));
+    ASSERT_TRUE(holder.wait_ready());
+    copy->go();
+    EXPECT_TRUE(copy->wait_ready()) << "the exit did not wait for the new record's lock";
+    holder.go();
+    EXPECT_EQ(holder.exit_status(), 0);
+    EXPECT_EQ(copy->exit_status(), 0);
+    EXPECT_EQ(drive.record_bytes(), "8,8,6,1,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n");
 }
 
 // A start-up leaves the clean-up to the next one and goes on; an exit waits

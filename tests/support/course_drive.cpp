@@ -82,7 +82,10 @@ CourseDrive::CourseDrive(const frame::Unit& unit, const std::string* record) : C
 
 CourseDrive::~CourseDrive() {
     std::error_code ignored;
-    if (owned_) fs::remove_all(root_, ignored);
+    if (!owned_) return;
+    // A test may have left the record's folder unreadable to its owner.
+    fs::permissions(record_.parent_path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(root_, ignored);
 }
 
 std::string CourseDrive::record_bytes() const {

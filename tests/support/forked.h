@@ -38,6 +38,9 @@ public:
     // Runs `program` with `arguments` in a new process; it takes its steps
     // from Steps::handed_down().
     Forked(const std::filesystem::path& program, const std::vector<std::string>& arguments);
+    // The same for the program that `words` names first, with the words after it.
+    explicit Forked(const std::vector<std::string>& words)
+        : Forked(words.at(0), std::vector<std::string>(words.begin() + 1, words.end())) {}
     ~Forked();  // ends the process if it still runs
     Forked(const Forked&) = delete;
     Forked& operator=(const Forked&) = delete;
