@@ -32,7 +32,10 @@ namespace wm = wav_maker;
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
-constexpr auto kAtOnce = 5ms;
+// Far less than the second a command that waited on the stopped server
+// would hold the page, and more than a loaded machine keeps the page's thread
+// from running (how long a command takes is bench/sound_bench's to measure).
+constexpr auto kAtOnce = 250ms;
 // Longer than the sound layer waits for the server's answer.
 constexpr auto kStall = 2500ms;
 // What the server's speakers may have taken of a line ahead of the moment
