@@ -5,13 +5,11 @@
 // is read from their pipe as they play it.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "platform/sound_thread.h"
+#include "tests/sound_server/beside.h"
 #include "tests/sound_server/recorder.h"
 #include "tests/sound_server/sound_server.h"
 #include "tests/support/voiced.h"
@@ -49,56 +48,6 @@ constexpr const char* kReference = "expr-solve-2/SOUND80.WAV";
 constexpr const char* kCut = "frac-divide/SOUND4.WAV";
 constexpr milliseconds kCutsPause = 1540ms;
 
-// paplay beside the player, on a pipe sink of its own on the same server: it
-// is handed each line as the player is and ended as the page closes it, so
-// that it is heard as much of the line as the server, loaded or not, lets
-// any player be heard at that moment.  Its sink goes with it.
-class Beside {
-public:
-    Beside() {
-        const std::string sink = "sink_name=beside format=s16le channels=1 use_system_clock_for_timing=yes rate=" +
-                                 std::to_string(sound_server::kSpeakersRate) + " file=" + pipe_.string();
-        if (FILE* pactl = ::popen(("LC_ALL=C pactl load-module module-pipe-sink " + sink).c_str(), "r")) {
-            char number[32] = {};
-            if (std::fgets(number, sizeof number, pactl) != nullptr) module_ = std::strtol(number, nullptr, 10);
-            ::pclose(pactl);
-        }
-        if (module_ >= 0) recorder_.emplace(pipe_.parent_path() / "beside.wav", pipe_);
-    }
-    ~Beside() {
-        stop();
-        recorder_.reset();
-        if (module_ >= 0) std::system(("pactl unload-module " + std::to_string(module_) + " 2>/dev/null").c_str());
-    }
-    Beside(const Beside&) = delete;
-    Beside& operator=(const Beside&) = delete;
-
-    // From when its recording has begun, on the steady clock.
-    std::optional<std::chrono::steady_clock::time_point> recording() const {
-        if (!recorder_ || !recorder_->recording()) return std::nullopt;
-        return std::chrono::steady_clock::now();
-    }
-    void play(const fs::path& line) {
-        const std::string device = "--device=beside";
-        char* argv[] = {const_cast<char*>("paplay"), const_cast<char*>(device.c_str()),
-                        const_cast<char*>(line.c_str()), nullptr};
-        if (::posix_spawnp(&paplay_, "paplay", nullptr, nullptr, argv, environ) != 0) paplay_ = -1;
-    }
-    void stop() {
-        if (paplay_ <= 0) return;
-        ::kill(paplay_, SIGKILL);
-        ::waitpid(paplay_, nullptr, 0);
-        paplay_ = -1;
-    }
-    std::optional<harness::VoicedSound> heard() { return harness::voiced_sound(recorder_->stop()); }
-
-private:
-    const fs::path pipe_ = fs::temp_directory_path() / "beside";
-    long module_ = -1;
-    std::optional<sound_server::Recorder> recorder_;
-    pid_t paplay_ = -1;
-};
-
 class Narration : public ::testing::Test {
 protected:
     static fs::path file(std::string_view name) { return fs::path(COURSE_SOUNDS_DIR) / name; }
@@ -120,28 +69,24 @@ protected:
 TEST_F(Narration, EachLineIsHeardWholeWhenClosedJustAfterItsVoiceEnds) {
     const fs::path recording = fs::temp_directory_path() / "heard.wav";
     sound_server::Recorder recorder(recording);
-    Beside beside;
-    const auto begun = beside.recording();
-    ASSERT_TRUE(recorder.recording() && begun);
+    sound_server::Beside beside;
+    ASSERT_TRUE(recorder.recording() && beside.recording());
     ASSERT_EQ(std::system(("paplay " + file(kReference).string()).c_str()), 0);
     clock_.sleep(kApart);
     std::vector<std::size_t> voiced{harness::voiced_sound(file(kReference))->voiced()};
     std::vector<std::pair<milliseconds, milliseconds>> slots;  // beside's recording time
-    const auto since_begun = [&] {
-        return std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - *begun);
-    };
     for (const char* name : kNarrations) {
         const std::optional<harness::VoicedSound> line = harness::voiced_sound(file(name));
         ASSERT_TRUE(line && line->voiced() > 0) << name;
         voiced.push_back(line->voiced());
-        const milliseconds played = since_begun();
+        const milliseconds played = beside.now();
         beside.play(file(name));
         ASSERT_TRUE(sound_.send(std::string("open ") + name + " alias wave1"));
         ASSERT_TRUE(sound_.send("play wave1"));
         clock_.sleep(line->spoken_end() + kAfterItsVoice);
         sound_.send("close wave1");
         beside.stop();
-        slots.emplace_back(played, since_begun());
+        slots.emplace_back(played, beside.now());
         clock_.sleep(kApart);
     }
     const std::optional<harness::VoicedSound> heard = harness::voiced_sound(recorder.stop());
