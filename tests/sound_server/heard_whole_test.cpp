@@ -63,9 +63,9 @@ protected:
 // whole file at once is heard in it: the pass jingle played by paplay comes
 // first.  Loud from its first sample, it shows that the recording misses
 // nothing of a line's onset; a line may miss no more than it.  The lines lie
-// far enough apart to be told apart.  A line may miss no more than paplay
-// beside it misses of it either: what a starved server loses, it loses for
-// both.
+// far enough apart to be told apart.  A line may miss more only as far as
+// paplay, beside it, misses of the same line: what a starved server loses,
+// it loses for both.
 TEST_F(Narration, EachLineIsHeardWholeWhenClosedJustAfterItsVoiceEnds) {
     const fs::path recording = fs::temp_directory_path() / "heard.wav";
     sound_server::Recorder recorder(recording);
