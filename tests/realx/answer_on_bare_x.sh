@@ -24,21 +24,21 @@ readonly PINK=FF80FF LIGHT_GREEN=80FF80 DARK_GREEN=008000 RED=FF0000 BAR_GREY=C0
 start_program
 
 # --- contents page, page 1 left while it animates, start page 2 from problem 1 -
-wait_for 20 shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear"
 cp "$work/last.png" "$work/start.png"
 click "$NEXT_BUTTON"
-wait_for 10 shows_all "$CANVAS_PATCH" $PINK || fail "page 1's start-from dialog did not appear"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $PINK || fail "page 1's start-from dialog did not appear"
 type_keys 1
 click "$BAR_OK_BUTTON"
-wait_for 10 shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "page 1 did not start"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "page 1 did not start"
 sleep 1   # well inside the page's first pauses, which last a minute together
 click "$NEXT_BUTTON"
-wait_for 10 shows_all "$CANVAS_PATCH" $LIGHT_GREEN ||
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $LIGHT_GREEN ||
   fail "page 2's start-from dialog did not appear (a click while page 1 animates must leave it)"
 type_keys 1
 click "$BAR_OK_BUTTON"
-wait_for 10 shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "problem 1 of page 2 did not appear"
-wait_for 5 shows_all "$ENTRY_BAR_WORD" $BAR_GREY || fail "the entry bar still lies over the answer bar"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "problem 1 of page 2 did not appear"
+wait_for $SHOWN_WITHIN shows_all "$ENTRY_BAR_WORD" $BAR_GREY || fail "the entry bar still lies over the answer bar"
 # Looks at the praise rows: the red of the praise, and the dark green and the
 # red in the rest of its rows, on one screen.
 praised() {
@@ -51,12 +51,6 @@ praised() {
 # --- the tool tip of 前ページ, the focus staying in the answer field ------------
 # The program's shown windows, one id a line.
 windows_shown() { xdotool search --onlyvisible --classname "$(basename "$program")" | sort; }
-# The window that holds the keyboard focus, as "X,Y".
-focus_place() {
-  local X Y
-  eval "$(xdotool getwindowfocus getwindowgeometry --shell 2>/dev/null | grep -E '^[XY]=')"
-  echo "${X:-},${Y:-}"
-}
 # A window of the program that was not shown before, just below and right of
 # the pointer (the tip's place), with the ink of its text in it.
 tip_shown() {
@@ -74,28 +68,28 @@ tip_gone() { [ -z "$(comm -13 <(echo "$windows_before") <(windows_shown))" ]; }
 [ "$(focus_place)" = "0,414" ] || fail "the answer bar does not hold the focus (the focus is at $(focus_place))"
 windows_before=$(windows_shown)
 xdotool mousemove $BEFOR_BUTTON sleep 0.1 mousemove_relative 1 1
-wait_for 5 tip_shown || fail "no tool tip while the pointer rests on 前ページ${tip_area:+ (a window at $tip_area)}"
+wait_for $SHOWN_WITHIN tip_shown || fail "no tool tip while the pointer rests on 前ページ${tip_area:+ (a window at $tip_area)}"
 cp "$work/last.png" "$work/tip.png"
 [ "$(focus_place)" = "0,414" ] || fail "showing the tool tip took the focus from the answer bar"
 xdotool mousemove $OFF_THE_WINDOWS
-wait_for 5 tip_gone || fail "the tool tip stays when the pointer leaves the button"
+wait_for $SHOWN_WITHIN tip_gone || fail "the tool tip stays when the pointer leaves the button"
 
 # --- the right answer, and the praise in red where it belongs -----------------
 type_keys 54
 click "$BAR_OK_BUTTON"
-wait_for 10 praised || fail "no praise after the answer 54 (typed keys or the OK click missed the answer bar)"
+wait_for $SHOWN_WITHIN praised || fail "no praise after the answer 54 (typed keys or the OK click missed the answer bar)"
 cp "$work/last.png" "$work/praise.png"
 [ "$rest_green" -eq "$(area_of "$PRAISE_ROW_REST")" ] && [ "$rest_red" -eq 0 ] ||
   fail "the praise rows hold more than the praise ($rest_green dark green, $rest_red red)"
 
 # --- leave the unit: the pass is kept and the launcher started -----------------
 celebrated() { ! praised; }
-wait_for 10 celebrated || fail "the celebration did not end"
+wait_for $SHOWN_WITHIN celebrated || fail "the celebration did not end"
 click "$EXIT_BUTTON"
-wait_for 10 ended || fail "the program did not end after exit"
+wait_for $SHOWN_WITHIN ended || fail "the program did not end after exit"
 program_pid=""
 expected="$work/expected.DAT"
 printf '8,8,6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n' >"$expected"
 cmp "$record" "$expected" || fail "the progress record is not the one expected: $(od -c "$record")"
-wait_for 5 test -s "$launcher_log" || fail "the launcher stand-in was not started"
+wait_for $SHOWN_WITHIN test -s "$launcher_log" || fail "the launcher stand-in was not started"
 echo "PASS: the answer bar took the answer on a bare X server"

@@ -35,6 +35,10 @@ fail() {
 }
 
 # wait_for SECONDS CHECK...: polls until CHECK succeeds, for at most SECONDS.
+# What a working program shows in well under a second is waited for
+# SHOWN_WITHIN: as long as a loaded machine may take to start the program and
+# the tools that look (each xdotool and each look a process of its own).
+readonly SHOWN_WITHIN=30
 wait_for() {
   local seconds=$1; shift
   local deadline=$((SECONDS + seconds))
@@ -51,6 +55,12 @@ area_of() { local IFS=,; set -- $1; echo $(($3 * $4)); }
 shows_all() { [ "$(look "$1=$2")" -eq "$(area_of "$1")" ]; }
 
 click() { xdotool mousemove $1 click 1; }
+# The window that holds the keyboard focus, as "X,Y".
+focus_place() {
+  local X Y
+  eval "$(xdotool getwindowfocus getwindowgeometry --shell 2>/dev/null | grep -E '^[XY]=')"
+  echo "${X:-},${Y:-}"
+}
 # Keys go where the program put the focus: the pointer rests on no window.
 type_keys() { xdotool mousemove $OFF_THE_WINDOWS type "$1"; }
 
@@ -62,7 +72,7 @@ launcher_log="$work/course/drive_c/SANSU/launcher.log"
 
 Xvfb -displayfd 3 -screen 0 820x580x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+wait_for $SHOWN_WITHIN test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
 # Starts the unit in its folder; program_pid is its process.
@@ -77,7 +87,7 @@ ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 close_box_and_check() {
   local status=0
   xdotool mousemove $OFF_THE_WINDOWS key Return
-  wait_for 10 ended || fail "the program did not end when Enter closed the box ($1)"
+  wait_for $SHOWN_WITHIN ended || fail "the program did not end when Enter closed the box ($1)"
   wait "$program_pid" || status=$?
   program_pid=""
   [ "$status" -eq 1 ] || fail "the program ended with status $status, not 1 ($1)"

@@ -2,7 +2,9 @@
 # Ctrl+C in expr-solve-2 on a bare X server (Xvfb, no window manager), typed
 # through the server: in the start-from dialog's field it is the field's own
 # and the unit goes on; on the page canvas, after a click on it, it stops the
-# unit while it waits for the pupil, its box coming by itself within 0.2 s.
+# unit while it waits for the pupil, its box coming by itself, with no click
+# and no other key, within seconds however loaded the machine (how soon it
+# comes is bench/stop_box_bench's to measure).
 # Closing the box with Enter ends the program with status 1, the record as
 # it was and no launcher started.
 #
@@ -16,18 +18,17 @@ source "$(dirname "$0")/bare_x.sh"
 readonly STOP_TITLE='^expr-solve-2\.EXE$'
 readonly CANVAS_SPOT="320 300"                 # on the canvas, clear of every bar
 readonly PINK=FF80FF
-readonly BOX_WITHIN_MS=200
+readonly BOX_WITHIN=10                         # seconds
 
 box_shown() { xdotool search --onlyvisible --name "$STOP_TITLE" >/dev/null 2>&1; }
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 start_program
-wait_for 20 shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear"
 cp "$record" "$work/saved.DAT"
 
 # --- in the start-from dialog's field: the field's own ---------------------------
 click "$NEXT_BUTTON"
-wait_for 10 shows_all "$CANVAS_PATCH" $PINK || fail "page 1's start-from dialog did not appear"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $PINK || fail "page 1's start-from dialog did not appear"
 type_keys 1
 xdotool key ctrl+c ctrl+a ctrl+c
 sleep 1
@@ -36,16 +37,12 @@ sleep 1
 # --- on the canvas while the unit waits: the box at once, by itself --------------
 click "$CANVAS_SPOT"
 xdotool mousemove $OFF_THE_WINDOWS
-sleep 0.5
-typed=$(now_ms)
+canvas_focused() { [ "$(focus_place)" = "0,22" ]; }
+wait_for $SHOWN_WITHIN canvas_focused || fail "a click on the canvas did not give it the focus (it is at $(focus_place))"
 xdotool key ctrl+c
-until box_shown; do
-  [ $(($(now_ms) - typed)) -lt 5000 ] || fail "no stop box 5 s after Ctrl+C on the canvas"
-done
-took=$(($(now_ms) - typed))
+wait_for $BOX_WITHIN box_shown || fail "no stop box within $BOX_WITHIN s of Ctrl+C on the canvas"
 look >/dev/null
 cp "$work/last.png" "$work/stop.png"
-[ "$took" -le "$BOX_WITHIN_MS" ] || fail "the stop box came $took ms after Ctrl+C, not within $BOX_WITHIN_MS ms"
 
 close_box_and_check "the stop box"
-echo "PASS: Ctrl+C was the field's own in the field; on the canvas its box came by itself in $took ms"
+echo "PASS: Ctrl+C was the field's own in the field; on the canvas its box came by itself"

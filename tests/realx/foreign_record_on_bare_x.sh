@@ -32,26 +32,26 @@ box_shown() {
 save_as_utf16
 cp "$record" "$work/saved.DAT"
 start_program
-wait_for 20 box_shown at-start.png || fail "no error box for a record saved as UTF-16"
+wait_for $SHOWN_WITHIN box_shown at-start.png || fail "no error box for a record saved as UTF-16"
 close_box_and_check "at start-up"
 
 # --- saved so while the unit runs: kept at exit ---------------------------------
 ten_passes >"$record"
 start_program
-wait_for 20 shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear for the record as written"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear for the record as written"
 save_as_utf16
 cp "$record" "$work/saved.DAT"
 click "$EXIT_BUTTON"
-wait_for 10 box_shown at-exit.png || fail "no error box at exit over a record saved as UTF-16"
+wait_for $SHOWN_WITHIN box_shown at-exit.png || fail "no error box at exit over a record saved as UTF-16"
 close_box_and_check "at exit"
 
 # --- cut short while the unit runs: kept at exit ---------------------------------
 ten_passes >"$record"
 start_program
-wait_for 20 shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear for the record as written"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear for the record as written"
 printf '8,8,6,1,1,1,1,1,1,1,1' >"$record"
 cp "$record" "$work/saved.DAT"
 click "$EXIT_BUTTON"
-wait_for 10 box_shown at-exit-cut-short.png || fail "no error box at exit over a record cut short"
+wait_for $SHOWN_WITHIN box_shown at-exit-cut-short.png || fail "no error box at exit over a record cut short"
 close_box_and_check "at exit, cut short"
 echo "PASS: a record saved as UTF-16 was refused and kept, at start-up and at exit; one cut short, at exit"

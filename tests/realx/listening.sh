@@ -37,6 +37,10 @@ start_sound_server() {
   server_pid=$!
   also_end $server_pid
   wait_for 15 pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulseaudio.log")"
+  # As a desktop runs it: the thread that writes the speakers real-time, where the system allows it.
+  for thread in /proc/$server_pid/task/*; do
+    [ "${thread##*/}" = "$server_pid" ] || chrt -r -p 5 "${thread##*/}" >/dev/null 2>&1 || true
+  done
 }
 
 # Logs the server's stream events into $1, each with the time it was seen, in

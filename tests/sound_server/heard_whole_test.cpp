@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "platform/sound_thread.h"
+#include "tests/sound_server/beside.h"
 #include "tests/sound_server/recorder.h"
 #include "tests/sound_server/sound_server.h"
 #include "tests/support/voiced.h"
@@ -62,35 +63,48 @@ protected:
 // whole file at once is heard in it: the pass jingle played by paplay comes
 // first.  Loud from its first sample, it shows that the recording misses
 // nothing of a line's onset; a line may miss no more than it.  The lines lie
-// far enough apart to be told apart.
+// far enough apart to be told apart.  A line may miss more only as far as
+// paplay, beside it, misses of the same line: what a starved server loses,
+// it loses for both.
 TEST_F(Narration, EachLineIsHeardWholeWhenClosedJustAfterItsVoiceEnds) {
     const fs::path recording = fs::temp_directory_path() / "heard.wav";
     sound_server::Recorder recorder(recording);
-    ASSERT_TRUE(recorder.recording());
+    sound_server::Beside beside;
+    ASSERT_TRUE(recorder.recording() && beside.recording());
     ASSERT_EQ(std::system(("paplay " + file(kReference).string()).c_str()), 0);
     clock_.sleep(kApart);
     std::vector<std::size_t> voiced{harness::voiced_sound(file(kReference))->voiced()};
+    std::vector<std::pair<milliseconds, milliseconds>> slots;  // beside's recording time
     for (const char* name : kNarrations) {
         const std::optional<harness::VoicedSound> line = harness::voiced_sound(file(name));
         ASSERT_TRUE(line && line->voiced() > 0) << name;
         voiced.push_back(line->voiced());
+        const milliseconds played = beside.now();
+        beside.play(file(name));
         ASSERT_TRUE(sound_.send(std::string("open ") + name + " alias wave1"));
         ASSERT_TRUE(sound_.send("play wave1"));
         clock_.sleep(line->spoken_end() + kAfterItsVoice);
         sound_.send("close wave1");
+        beside.stop();
+        slots.emplace_back(played, beside.now());
         clock_.sleep(kApart);
     }
     const std::optional<harness::VoicedSound> heard = harness::voiced_sound(recorder.stop());
-    ASSERT_TRUE(heard);
+    const std::optional<harness::VoicedSound> heard_beside = beside.heard();
+    ASSERT_TRUE(heard && heard_beside);
     const std::vector<std::size_t> parts = harness::voiced_parts(*heard, kApart / 2);
     ASSERT_EQ(parts.size(), voiced.size()) << "lines heard apart";
     const std::size_t onset = voiced[0] - std::min(voiced[0], parts[0]);
     ASSERT_LE(onset, kRecordingsOnset) << "frames of paplay's jingle missing from the recording";
     for (std::size_t line = 1; line < parts.size(); ++line) {
         SCOPED_TRACE(kNarrations[line - 1]);
+        const auto [played, closed] = slots[line - 1];
+        const std::size_t paplay_heard = heard_beside->voiced_between(played, closed + kApart / 2);
+        const std::size_t paplay_missed = voiced[line] - std::min(voiced[line], paplay_heard);
         // A frame at each end of a line may fall either way of the recording's
         // frames (and so may one at each pause inside it, which only adds).
-        EXPECT_GE(parts[line] + 2 + onset, voiced[line]) << "voiced frames heard";
+        EXPECT_GE(parts[line] + 2 + onset + paplay_missed, voiced[line])
+            << "voiced frames heard, paplay beside missing " << paplay_missed;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/prctl.h>
@@ -59,6 +60,22 @@ std::string contents_of(const fs::path& file) {
 bool on_pipewire() {
     const char* server = std::getenv("COURSE_SOUND_SERVER");
     return server != nullptr && std::string_view(server) == "pipewire";
+}
+
+// A desktop's sound server plays on time however busy the machine: the
+// thread that writes its speakers is granted real-time scheduling (round
+// robin, at the priority desktops grant a sound card's thread), its main
+// thread a high nice level, which PulseAudio's daemon takes itself.  The
+// test's daemon is granted the same where the system allows it (as root);
+// else it runs as any process does.  PipeWire takes its own (module-rt).
+void schedule_as_on_a_desktop(pid_t daemon) {
+    if (on_pipewire()) return;
+    constexpr sched_param kDesktopsPriority{.sched_priority = 5};
+    std::error_code unreadable;
+    for (const fs::directory_entry& thread :
+         fs::directory_iterator(fs::path("/proc") / std::to_string(daemon) / "task", unreadable))
+        if (const pid_t id = std::stoi(thread.path().filename()); id != daemon)
+            ::sched_setscheduler(id, SCHED_RR, &kDesktopsPriority);
 }
 
 // In the child: the daemon, in a process group of its own, ended with its
@@ -118,7 +135,10 @@ SoundServer::SoundServer() {
 bool SoundServer::wait_until_listening() {
     const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (takes_connections(folder_ / "native")) return true;
+        if (takes_connections(folder_ / "native")) {
+            schedule_as_on_a_desktop(daemon_);
+            return true;
+        }
         int status = 0;
         if (::waitpid(daemon_, &status, WNOHANG) == daemon_) {
             daemon_ = -1;

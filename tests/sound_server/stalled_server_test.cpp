@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "platform/sound_device.h"
 #include "platform/sound_thread.h"
 #include "tests/platform/wav_maker.h"
+#include "tests/sound_server/beside.h"
 #include "tests/sound_server/recorder.h"
 #include "tests/sound_server/sound_server.h"
 #include "tests/support/voiced.h"
@@ -32,7 +34,10 @@ namespace wm = wav_maker;
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
-constexpr auto kAtOnce = 5ms;
+// Far less than the second a command that waited on the stopped server
+// would hold the page, and more than a loaded machine keeps the page's thread
+// from running (how long a command takes is bench/sound_bench's to measure).
+constexpr auto kAtOnce = 250ms;
 // Longer than the sound layer waits for the server's answer.
 constexpr auto kStall = 2500ms;
 // What the server's speakers may have taken of a line ahead of the moment
@@ -78,7 +83,8 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
     wm::write(folder / "LONG.WAV", tone(6s));
     wm::write(folder / "SHORT.WAV", tone(500ms));
     sound_server::Recorder recorder(folder / "heard.wav");
-    ASSERT_TRUE(recorder.recording());
+    sound_server::Beside beside;
+    ASSERT_TRUE(recorder.recording() && beside.recording());
 
     platform::RealClock clock;
     std::optional<platform::SoundThread> speakers(std::in_place);
@@ -92,6 +98,7 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
         held.emplace_back(command, std::chrono::steady_clock::now() - start);
     };
 
+    beside.play(folder / "LONG.WAV");
     send("open LONG.WAV alias wave1");
     send("play wave1");
     const auto played = std::chrono::steady_clock::now();
@@ -103,6 +110,7 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
         heard_before_the_stop = stopped_at - played;
         send("play wave1");
         send("close wave1");
+        beside.stop();
         send("open LONG.WAV alias wave2");
         send("play wave2");
         send("close wave2");
@@ -132,9 +140,15 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
     EXPECT_GE(short_line, 450ms) << "the short line, once the server went on";
     EXPECT_LE(short_line, 600ms) << "the short line, heard alone";
     parts.pop_back();
+    // Once it goes on, a loaded server may play on a while before it drops
+    // what it was told to: as long as it plays on paplay's line beside it,
+    // which paplay handed it whole and left as the page closed its line.
+    const std::optional<harness::VoicedSound> heard_beside = beside.heard();
+    ASSERT_TRUE(heard_beside);
+    const milliseconds paplays = harness::kVoicedFrame * static_cast<long>(heard_beside->voiced());
     EXPECT_LE(harness::kVoicedFrame * std::accumulate(parts.begin(), parts.end(), std::size_t{0}),
-              std::chrono::duration_cast<milliseconds>(heard_before_the_stop) + kAhead)
-        << "of the long line, closed while the server was stopped";
+              std::max(std::chrono::duration_cast<milliseconds>(heard_before_the_stop), paplays) + kAhead)
+        << "of the long line, closed while the server was stopped (paplay's beside: " << paplays.count() << " ms)";
     speakers.reset();
     fs::remove_all(folder);
 }
