@@ -79,6 +79,15 @@ void hand_over(pa_stream* stream, std::string_view samples, std::size_t& handed)
     if (pa_stream_write(stream, samples.data() + handed, count, nullptr, 0, PA_SEEK_RELATIVE) == 0) handed += count;
 }
 
+// The state callback of a stream closed while the server was still making
+// it, which owns the stream from then on: it is ended once made, and let go
+// once ended (or once its connection has ended).
+void end_once_made(pa_stream* stream, void*) {
+    const pa_stream_state_t state = pa_stream_get_state(stream);
+    if (state == PA_STREAM_READY) pa_stream_disconnect(stream);
+    if (!PA_STREAM_IS_GOOD(state)) pa_stream_unref(stream);
+}
+
 }  // namespace
 
 bool server_takes(const WavFormat& wav) { return server_spec(wav).has_value(); }
@@ -154,7 +163,7 @@ bool PulseSpeakers::begin_connection() {
             [](pa_context* context, void* speakers) {
                 auto& self = *static_cast<PulseSpeakers*>(speakers);
                 const pa_context_state_t state = pa_context_get_state(context);
-                if (state == PA_CONTEXT_READY) self.reachable_ = true;
+                if (state == PA_CONTEXT_READY) self.reachable_ = self.found_ = true;
                 if (state == PA_CONTEXT_FAILED) self.reachable_ = false;
                 self.waiting_.heard();
             },
@@ -250,24 +259,22 @@ bool PulseSpeakers::start(Sound& sound) {
 }
 
 // Ends the stream on the server at once: what it still holds of the sound
-// is dropped.  A stream the server is still making cannot be ended on its
-// own; the connection is given up instead.
+// is dropped.  A stream the server is still making cannot be ended yet: it
+// is left to end itself once made (it has been handed nothing, so nothing of
+// it is heard), and the other sounds play on.
 void PulseSpeakers::end_stream(Sound& sound) {
     if (sound.stream == nullptr) return;
-    bool making = false;
-    {
-        const LoopLock lock(loop_);
-        pa_stream_set_write_callback(sound.stream, nullptr, nullptr);
+    const LoopLock lock(loop_);
+    pa_stream_set_write_callback(sound.stream, nullptr, nullptr);
+    const pa_stream_state_t state = pa_stream_get_state(sound.stream);
+    if (state == PA_STREAM_CREATING) {
+        pa_stream_set_state_callback(sound.stream, end_once_made, nullptr);
+    } else {
         pa_stream_set_state_callback(sound.stream, nullptr, nullptr);
-        const pa_stream_state_t state = pa_stream_get_state(sound.stream);
-        making = state == PA_STREAM_CREATING;
-        if (!making) {
-            if (state == PA_STREAM_READY) pa_stream_disconnect(sound.stream);
-            pa_stream_unref(sound.stream);
-            sound.stream = nullptr;
-        }
+        if (state == PA_STREAM_READY) pa_stream_disconnect(sound.stream);
+        pa_stream_unref(sound.stream);
     }
-    if (making) give_up();
+    sound.stream = nullptr;
 }
 
 // The loop is stopped first: then nothing of the connection runs while it is

@@ -13,8 +13,10 @@
 // every stream of ours on the server, and made again at the next sound (one
 // the server has not answered yet stays under way for the sounds after).  A
 // wait the sound thread no longer wants (its sound has been closed or opened
-// anew meanwhile) ends at once, and what it waited for is ended too.  With
-// no sound server nothing plays and nothing waits.
+// anew meanwhile) ends at once, and what it waited for is ended too: a
+// stream the server is still making is ended as soon as it is made, and no
+// other sound is touched.  With no sound server nothing plays and nothing
+// waits.
 //
 // Used on one thread (the sound thread, platform/sound_thread.h); the
 // server's messages are read on a thread of the speakers' own.
@@ -67,6 +69,11 @@ public:
     // connect or went away, true again once a connection is made.  Read on
     // any thread.
     bool reachable() const { return reachable_; }
+    // Whether a server has been reached since the speakers were made.
+    bool found() const { return found_; }
+    // Whether the server that was reached has gone away (it was stopped for
+    // good, killed or is being restarted) and none has answered since.
+    bool gone() const { return found_ && !reachable_; }
 
     // Connects unless connected; whether it is.
     bool connect();
@@ -97,6 +104,7 @@ private:
 
     Waiting& waiting_;
     std::atomic<bool> reachable_{true};
+    std::atomic<bool> found_{false};
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     std::map<std::string, Sound, std::less<>> sounds_;

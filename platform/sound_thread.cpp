@@ -18,7 +18,7 @@ SoundThread::~SoundThread() {
 
 bool SoundThread::load(std::string_view alias, const std::filesystem::path& wav, const WavSound& sound) {
     if (!server_takes(sound.format)) return false;
-    if (!speakers_.reachable()) {
+    if (!speakers_.reachable() && !speakers_.found()) {
         send({.step = Step::Connect});  // a server may have come since
         return false;
     }
@@ -52,19 +52,32 @@ bool SoundThread::wanted(const Command& command) const {
 }
 
 void SoundThread::run() {
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            woken_.wait(lock, [this] { return ending_ || !queue_.empty(); });
-            if (ending_) break;
-            carrying_ = std::move(queue_.front());
-            queue_.pop_front();
-            if (!wanted(carrying_)) continue;
-        }
-        carry_out(carrying_);
-    }
+    while (take_next()) carry_out(carrying_);
     speakers_.close_all();
     speakers_.give_up();
+}
+
+bool SoundThread::take_next() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        const unsigned seen = answers_;
+        const auto woken = [&] { return ending_ || !queue_.empty() || answers_ != seen; };
+        bool redial = false;
+        if (speakers_.gone()) {
+            redial = !woken_.wait_for(lock, kRedial, woken);
+        } else {
+            woken_.wait(lock, woken);
+        }
+        if (ending_) return false;
+        if (redial) {
+            carrying_ = {.step = Step::Connect};
+            return true;
+        }
+        if (queue_.empty()) continue;  // the server said something: gone, perhaps
+        carrying_ = std::move(queue_.front());
+        queue_.pop_front();
+        if (wanted(carrying_)) return true;
+    }
 }
 
 void SoundThread::carry_out(const Command& command) {

@@ -7,15 +7,22 @@
 //
 // What can be judged without the server is judged when the command is sent:
 // a sound whose samples the server does not take as they stand is refused,
-// and so is every sound while no server was found (the lesson goes on in
-// silence, and no wait is made for it).  Reading the samples and speaking to
-// the server happen on the sound thread.
+// and so is every sound while no server has been found since the start (the
+// lesson goes on in silence, and no wait is made for it).  Reading the
+// samples and speaking to the server happen on the sound thread.
+//
+// A server that was found and has gone away (killed, or restarting) is a
+// sound device gone for a moment: sounds are still taken, and so waited for
+// as long as they last, though not heard; the sound thread connects again
+// every kRedial by itself until the server answers, so that the sounds
+// opened after that are heard.
 //
 // A play still queued, or still waiting on the server, when its alias is
 // closed or opened anew is not started: the close ends the wait.  Ending
 // the sound thread ends any wait in progress too, so the program's end never
 // waits on a server that has stopped answering.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -28,6 +35,9 @@
 #include "platform/pulse_speakers.h"
 
 namespace platform {
+
+// How often the sound thread tries to reach a server that has gone away.
+inline constexpr std::chrono::milliseconds kRedial{500};
 
 class SoundThread final : public AudioBackend, private PulseSpeakers::Waiting {
 public:
@@ -53,6 +63,10 @@ private:
 
     void send(Command command);
     void run();
+    // Waits for the next command wanted and makes it the one carried out:
+    // one sent, or a connect of the thread's own every kRedial while the
+    // server is gone.  False once the thread is to end.
+    bool take_next();
     void carry_out(const Command& command);
     // Whether the command is still wanted: a load or play is not once its
     // alias has been closed or opened anew.  With the lock held.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/audio_backend_recording.h"
 #include "platform/sound_thread.h"
@@ -150,15 +151,23 @@ TEST_F(SoundFolder, WithoutAnAudioDeviceEverySoundIsSilentAndNothingWaits) {
     EXPECT_TRUE(clock_.sleeps().empty());
 }
 
-// The pupil's speakers on this machine, which may well have no sound server:
-// playing to the end must come back, whatever the server does.
-TEST_F(SoundFolder, ThePupilsSpeakersComeBackFromPlayingToTheEnd) {
-    wav_maker::write(file("SHORT.WAV"), wav_maker::silence_ms(200));
+// The pupil's speakers where no sound server has answered since the start
+// (no sound card, or ALSA alone): once that is known, every sound is
+// silent and nothing waits for one.
+TEST_F(SoundFolder, ThePupilsSpeakersWithNoSoundServerAreSilentAndNeverWait) {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + QByteArray(file("no-server").c_str()));
     platform::SoundThread speakers;
-    platform::RealClock clock;
-    SoundDevice sound(speakers, clock, resolver());
-    const bool has_device = sound.send("open SHORT.WAV alias wave1");
-    EXPECT_EQ(sound.send("play wave1 notify wait"), has_device);
-    EXPECT_EQ(sound.send("close wave1"), has_device);
-    EXPECT_FALSE(sound.send("open SOUND2.WAV alias wave1"));
+    SoundDevice sound(speakers, clock_, resolver());
+    // A sound opened before the first try to connect has failed is taken.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (sound.send("open SOUND1.WAV alias wave1") && std::chrono::steady_clock::now() < deadline) {
+        sound.send("close wave1");
+        std::this_thread::sleep_for(50ms);
+    }
+    const std::size_t waited = clock_.sleeps().size();
+    EXPECT_FALSE(sound.send("open SOUND1.WAV alias wave1"));
+    EXPECT_FALSE(sound.send("play wave1 notify wait"));
+    EXPECT_EQ(clock_.sleeps().size(), waited);
+    server.isNull() ? qunsetenv("PULSE_SERVER") : qputenv("PULSE_SERVER", server);
 }

@@ -48,6 +48,14 @@ inline std::string wav(const Shape& s) { return riff(format_chunk(s) + data_chun
 // A silent 8 kHz mono 8-bit sound of the given length.
 inline std::string silence_ms(std::uint32_t ms) { return wav(Shape{.data_bytes = 8 * ms}); }
 
+// A loud 16-bit square wave of 1 kHz at 8 kHz, voiced from its first frame
+// to its last.
+inline std::string tone_ms(std::uint32_t ms) {
+    std::string samples;
+    for (std::uint32_t at = 0; at < 8 * ms; ++at) samples += le(at / 4 % 2 == 0 ? 8000 : 0xFFFF - 8000, 2);
+    return riff(format_chunk({.sample_rate = 8000, .bits = 16}) + chunk("data", samples));
+}
+
 inline void write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }

@@ -15,6 +15,8 @@ trap 'exit 0' TERM INT
 export HOME="$folder" XDG_RUNTIME_DIR="$folder" PULSE_RUNTIME_PATH="$folder/pulse"
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$folder/bus" PULSE_SERVER="unix:$folder/pulse/native"
 unset DISPLAY
+# Started again in the folder of one that was killed: its sockets are stale.
+rm -rf "$folder/bus" "$folder/pipewire-0" "$folder/pipewire-0-manager" "$folder/pulse" "$folder/native"
 up() { for _ in $(seq 150); do "$@" && return 0; sleep 0.1; done; echo "pipewire.sh: no $*" >&2; exit 1; }
 dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" &
 up test -S "$folder/bus"

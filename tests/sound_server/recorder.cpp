@@ -75,6 +75,7 @@ void Recorder::record(int pipe) {
     for (pollfd waiting{pipe, POLLIN, 0}; !stopping_;) {
         if (::poll(&waiting, 1, 20) <= 0) continue;
         const ssize_t got = ::read(pipe, piece.data(), piece.size());
+        if (got == 0) std::this_thread::sleep_for(20ms);  // no server writes: killed, or not started again yet
         if (got <= 0) continue;
         const std::size_t due = bytes_in(Clock::now() - start), off = bytes_in(kOffTheClock);
         if (due > samples_.size() + got + off) samples_.append(due - samples_.size() - got, '\0');

@@ -120,16 +120,22 @@ SoundServer::SoundServer() {
     // The test's temporary files go there too, seen by it alone and removed with it.
     fs::create_directory(folder_ / "tmp");
     ::setenv("TMPDIR", (folder_ / "tmp").c_str(), 1);
+    start();
+}
+
+bool SoundServer::start() {
+    failure_.clear();
     daemon_ = ::fork();
     if (daemon_ == 0) become_daemon(folder_);
     if (daemon_ > 0) ::setpgid(daemon_, daemon_);
     if (daemon_ < 0) {
         failure_ = "the sound server could not be started";
-        return;
+        return false;
     }
     if (!wait_until_listening())
         failure_ = "the sound server did not take connections within " + std::to_string(kLongestStart.count()) +
                    " s; it said:\n" + contents_of(folder_ / "daemon.log");
+    return failure_.empty();
 }
 
 bool SoundServer::wait_until_listening() {
@@ -153,6 +159,18 @@ void SoundServer::stop() const { ::kill(-daemon_, SIGSTOP); }
 
 void SoundServer::go_on() const { ::kill(-daemon_, SIGCONT); }
 
+void SoundServer::crash() {
+    if (daemon_ <= 0) return;
+    ::kill(-daemon_, SIGKILL);
+    ::waitpid(daemon_, nullptr, 0);
+    daemon_ = -1;
+}
+
+bool SoundServer::start_again() {
+    crash();
+    return start();
+}
+
 SoundServer::~SoundServer() {
     if (daemon_ > 0) {
         go_on();
@@ -163,23 +181,44 @@ SoundServer::~SoundServer() {
     if (!folder_.empty()) fs::remove_all(folder_, ignored);
 }
 
-std::optional<int> streams_of(pid_t process) {
-    FILE* pactl = ::popen("LC_ALL=C pactl --format=json list sink-inputs 2>/dev/null", "r");
+namespace {
+
+// How many of what pactl lists (sink-inputs, clients) belong to the process.
+std::optional<int> listed_of(const char* what, pid_t process) {
+    const std::string command = std::string("LC_ALL=C pactl --format=json list ") + what + " 2>/dev/null";
+    FILE* pactl = ::popen(command.c_str(), "r");
     if (pactl == nullptr) return std::nullopt;
     QByteArray listing;
     char piece[4096];
     for (std::size_t got; (got = std::fread(piece, 1, sizeof piece, pactl)) > 0;) listing.append(piece, got);
     if (::pclose(pactl) != 0) return std::nullopt;
-    const QJsonDocument streams = QJsonDocument::fromJson(listing);
-    if (!streams.isArray()) return std::nullopt;
+    const QJsonDocument listed = QJsonDocument::fromJson(listing);
+    if (!listed.isArray()) return std::nullopt;
     int of_process = 0;
-    for (const QJsonValue stream : streams.array())
-        of_process += stream["properties"]["application.process.id"].toString() == QString::number(process);
+    for (const QJsonValue one : listed.array())
+        of_process += one["properties"]["application.process.id"].toString() == QString::number(process);
     return of_process;
 }
 
-const SoundServer& test_server() {
-    static const SoundServer daemon;
+}  // namespace
+
+std::optional<int> streams_of(pid_t process) { return listed_of("sink-inputs", process); }
+
+std::optional<int> connections_of(pid_t process) { return listed_of("clients", process); }
+
+std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted) {
+    constexpr auto kSanity = 20s;
+    const auto deadline = std::chrono::steady_clock::now() + kSanity;
+    std::optional<int> answer = count(::getpid());
+    while (answer != wanted && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        answer = count(::getpid());
+    }
+    return answer;
+}
+
+SoundServer& test_server() {
+    static SoundServer daemon;
     return daemon;
 }
 

@@ -40,8 +40,15 @@ public:
     // lets it go on.
     void stop() const;
     void go_on() const;
+    // Kills the daemon, every process of it, as a crash does; its socket and
+    // its speakers' pipe stay behind.
+    void crash();
+    // Starts the daemon again in its folder, on the same socket and
+    // speakers; false when it does not take connections (failure() says why).
+    bool start_again();
 
 private:
+    bool start();
     bool wait_until_listening();
 
     std::filesystem::path folder_;
@@ -50,10 +57,14 @@ private:
     std::string failure_;
 };
 
-// How many streams the server plays for the process, by pactl's machine
-// listing (its words are left untranslated); nothing when the listing cannot
-// be read.
+// How many streams the server plays for the process, and how many
+// connections the process has to it, by pactl's machine listing (its words
+// are left untranslated); nothing when the listing cannot be read.
 std::optional<int> streams_of(pid_t process);
+std::optional<int> connections_of(pid_t process);
+// Asks `count` of this process again until it answers `wanted`, for at most
+// a bound no working program misses on a busy machine; its last answer.
+std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted);
 
 // The test program's option that makes it a player of the one WAV named
 // after it, through the sound device: it plays the line, waits as a page
@@ -64,6 +75,6 @@ inline constexpr const char* kPlayThenStop = "--play-then-stop";
 
 // The test program's one daemon, started at the first call, before the
 // application that connects to it.
-const SoundServer& test_server();
+SoundServer& test_server();
 
 }  // namespace sound_server

@@ -5,31 +5,22 @@
 // and the lines that follow are heard.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/sound_device.h"
-#include "platform/sound_thread.h"
 #include "tests/platform/wav_maker.h"
 #include "tests/sound_server/beside.h"
-#include "tests/sound_server/recorder.h"
+#include "tests/sound_server/player.h"
 #include "tests/sound_server/sound_server.h"
 #include "tests/support/voiced.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace wm = wav_maker;
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -45,29 +36,8 @@ constexpr auto kStall = 2500ms;
 constexpr auto kAhead = 400ms;
 // Apart enough to tell the lines apart in the recording.
 constexpr auto kApart = 1500ms;
-
-// A loud square wave, voiced from its first frame to its last.
-std::string tone(milliseconds length) {
-    const auto count = static_cast<std::uint32_t>(length.count() * 8);
-    std::string samples;
-    for (std::uint32_t at = 0; at < count; ++at) samples += wm::le(at / 4 % 2 == 0 ? 8000 : 0xFFFF - 8000, 2);
-    return wm::riff(wm::format_chunk({.sample_rate = 8000, .bits = 16}) + wm::chunk("data", samples));
-}
-
-// How many streams the server plays, read from its listing in its machine
-// format; nothing when the listing cannot be read.
-std::optional<int> streams_on_the_server() {
-    FILE* pactl = ::popen("LC_ALL=C pactl --format=json list sink-inputs 2>/dev/null", "r");
-    if (pactl == nullptr) return std::nullopt;
-    std::string listing;
-    char piece[512];
-    while (std::fgets(piece, sizeof piece, pactl) != nullptr) listing += piece;
-    if (::pclose(pactl) != 0 || listing.empty() || listing.front() != '[') return std::nullopt;
-    int streams = 0;
-    for (std::size_t at = listing.find("\"index\":"); at != std::string::npos; at = listing.find("\"index\":", at + 1))
-        ++streams;
-    return streams;
-}
+// What a server woken from a stop may skip of a line it was playing.
+constexpr auto kLostInAStop = 400ms;
 
 // The test's server stopped, and going on again however the test ends.
 struct Stopped {
@@ -78,31 +48,23 @@ struct Stopped {
 };
 
 TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLeft) {
-    const fs::path folder = fs::temp_directory_path() / ("stalled-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    wm::write(folder / "LONG.WAV", tone(6s));
-    wm::write(folder / "SHORT.WAV", tone(500ms));
-    sound_server::Recorder recorder(folder / "heard.wav");
+    sound_server::Player player("stalled");
     sound_server::Beside beside;
-    ASSERT_TRUE(recorder.recording() && beside.recording());
-
-    platform::RealClock clock;
-    std::optional<platform::SoundThread> speakers(std::in_place);
-    platform::SoundDevice sound(*speakers, clock, [&](std::string_view name) -> std::optional<fs::path> {
-        return fs::exists(folder / name) ? std::optional(folder / name) : std::nullopt;
-    });
+    ASSERT_TRUE(player.recording() && beside.recording());
+    player.write("LONG.WAV", wm::tone_ms(6000));
+    player.write("SHORT.WAV", wm::tone_ms(500));
     std::vector<std::pair<std::string, std::chrono::steady_clock::duration>> held;
     const auto send = [&](const std::string& command) {
         const auto start = std::chrono::steady_clock::now();
-        sound.send(command);
+        player.send(command);
         held.emplace_back(command, std::chrono::steady_clock::now() - start);
     };
 
-    beside.play(folder / "LONG.WAV");
+    beside.play(player.file("LONG.WAV"));
     send("open LONG.WAV alias wave1");
     send("play wave1");
     const auto played = std::chrono::steady_clock::now();
-    clock.sleep(1s);
+    player.sleep(1s);
     std::chrono::steady_clock::duration heard_before_the_stop{};
     {
         const Stopped stopped;
@@ -116,41 +78,67 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
         send("close wave2");
         std::this_thread::sleep_until(stopped_at + kStall);
     }
-    clock.sleep(kApart);
+    player.sleep(kApart);
     send("open SHORT.WAV alias wave1");
     send("play wave1");
     send("play wave1");  // from its start again: the first is ended
-    clock.sleep(700ms);
+    player.sleep(700ms);
     send("close wave1");
-    clock.sleep(kApart);
+    player.sleep(kApart);
 
     for (const auto& [command, time] : held) EXPECT_LT(time, kAtOnce) << command;
-    std::optional<int> streams = streams_on_the_server();
-    for (int turn = 0; turn < 20 && streams != 0; ++turn) {
-        clock.sleep(100ms);
-        streams = streams_on_the_server();
-    }
-    EXPECT_EQ(streams, std::optional(0)) << "streams left on the server (nothing: its listing cannot be read)";
+    EXPECT_EQ(sound_server::awaited(sound_server::streams_of, 0), std::optional(0))
+        << "streams left on the server (nothing: its listing cannot be read)";
 
-    const std::optional<harness::VoicedSound> heard = harness::voiced_sound(recorder.stop());
-    ASSERT_TRUE(heard);
-    std::vector<std::size_t> parts = harness::voiced_parts(*heard, kApart / 2);
-    ASSERT_FALSE(parts.empty());
-    const milliseconds short_line = harness::kVoicedFrame * parts.back();
+    std::optional<std::vector<std::size_t>> parts = player.heard_parts(kApart / 2);
+    ASSERT_TRUE(parts);
+    ASSERT_FALSE(parts->empty());
+    const milliseconds short_line = harness::kVoicedFrame * parts->back();
     EXPECT_GE(short_line, 450ms) << "the short line, once the server went on";
     EXPECT_LE(short_line, 600ms) << "the short line, heard alone";
-    parts.pop_back();
+    parts->pop_back();
     // Once it goes on, a loaded server may play on a while before it drops
     // what it was told to: as long as it plays on paplay's line beside it,
     // which paplay handed it whole and left as the page closed its line.
     const std::optional<harness::VoicedSound> heard_beside = beside.heard();
     ASSERT_TRUE(heard_beside);
     const milliseconds paplays = harness::kVoicedFrame * static_cast<long>(heard_beside->voiced());
-    EXPECT_LE(harness::kVoicedFrame * std::accumulate(parts.begin(), parts.end(), std::size_t{0}),
+    EXPECT_LE(harness::kVoicedFrame * std::accumulate(parts->begin(), parts->end(), std::size_t{0}),
               std::max(std::chrono::duration_cast<milliseconds>(heard_before_the_stop), paplays) + kAhead)
         << "of the long line, closed while the server was stopped (paplay's beside: " << paplays.count() << " ms)";
-    speakers.reset();
-    fs::remove_all(folder);
+}
+
+// Closing a line whose stream the stopped server is still making ends that
+// line alone: the line already playing is heard to its end.
+TEST(StalledServer, ClosingALineTheServerIsStillMakingLeavesTheOtherPlaying) {
+    constexpr milliseconds kPlaying{3000};
+    sound_server::Player player("one-of-two");
+    ASSERT_TRUE(player.recording());
+    player.write("LONG.WAV", wm::tone_ms(kPlaying.count()));
+    player.write("SHORT.WAV", wm::tone_ms(500));
+    ASSERT_TRUE(player.send("open LONG.WAV alias wave1"));
+    ASSERT_TRUE(player.send("play wave1"));
+    player.sleep(500ms);
+    {
+        const Stopped stopped;
+        const auto stopped_at = std::chrono::steady_clock::now();
+        EXPECT_TRUE(player.send("open SHORT.WAV alias wave2"));
+        EXPECT_TRUE(player.send("play wave2"));
+        std::this_thread::sleep_until(stopped_at + 300ms);  // the sound thread waits for wave2's stream
+        EXPECT_TRUE(player.send("close wave2"));
+        std::this_thread::sleep_until(stopped_at + 600ms);
+    }
+    player.sleep(kPlaying + kApart);
+    EXPECT_TRUE(player.send("close wave1"));
+    EXPECT_EQ(sound_server::awaited(sound_server::streams_of, 0), std::optional(0))
+        << "streams left on the server (nothing: its listing cannot be read)";
+
+    const std::optional<std::vector<std::size_t>> parts = player.heard_parts(kApart / 2);
+    ASSERT_TRUE(parts);
+    const milliseconds heard =
+        harness::kVoicedFrame * std::accumulate(parts->begin(), parts->end(), std::size_t{0});
+    EXPECT_GE(heard, kPlaying - kLostInAStop) << "the line that was playing";
+    EXPECT_LE(heard, kPlaying + 100ms) << "the line closed before its stream was made";
 }
 
 }  // namespace
