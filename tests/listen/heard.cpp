@@ -9,7 +9,9 @@
 // seen, one a line ("1765412345.123456789 Event 'new' on sink-input #3"):
 // the first stream is the reference, the page's first sound played by a
 // player that hands the server the whole file at once; every later stream
-// is one of the page's narrations, in the page's order.  The reference
+// is one of the page's narrations, in the page's order.  A line "Server
+// gone" tells that the server went away (killed): its streams ended there,
+// and the next server numbers its streams afresh.  The reference
 // ties the event times to the recording.  Each narration may be heard for
 // the slot its page gives it (from its start to when the page closes it):
 // its voiced time within that slot is what should be heard, and the
@@ -45,7 +47,8 @@ constexpr std::string_view kUsage =
     "from the page's first narration; the drift is the last narration's.\n"
     "EVENTS: the sound server's stream events, each with the\n"
     "time it was seen; the first stream is a reference play of the page's first\n"
-    "sound.  Made and run by scripts/listen.\n";
+    "sound.  A line \"Server gone\" ends every stream open then.  Made and run by\n"
+    "scripts/listen.\n";
 
 // A little for the time between the server's event and its being seen.
 constexpr milliseconds kSeenLate{30};
@@ -59,11 +62,17 @@ struct Stream {
 
 // The streams of the events, in the order they were opened.
 std::vector<Stream> streams_of(const fs::path& events) {
-    constexpr std::string_view kEvent = " Event '", kOn = "' on sink-input #";
+    constexpr std::string_view kEvent = " Event '", kOn = "' on sink-input #", kGone = " Server gone";
     std::vector<Stream> streams;
     std::map<std::string, std::size_t> open;
     std::ifstream in(events);
     for (std::string line; std::getline(in, line);) {
+        if (const std::size_t gone = line.find(kGone); gone != std::string::npos) {
+            const double at = std::stod(line.substr(0, gone));
+            for (const auto& [number, stream] : open) streams[stream].closed = at;
+            open.clear();
+            continue;
+        }
         const std::size_t event = line.find(kEvent), on = line.find(kOn);
         if (event == std::string::npos || on == std::string::npos || on < event) continue;
         const double at = std::stod(line.substr(0, event));

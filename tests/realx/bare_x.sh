@@ -19,11 +19,11 @@ done
 rm -rf "$work"
 mkdir -p "$work/course"
 xvfb_pid="" program_pid="" others=""
-# Another process of the test's, ended with it.
+# Another process of the test's (a process group: -ITS_LEADER), ended with it.
 also_end() { others="$others $1"; }
 finish() {
   local pid
-  for pid in $program_pid $others $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
+  for pid in $program_pid $others $xvfb_pid; do kill -- "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
 }
 trap finish EXIT

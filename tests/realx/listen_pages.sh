@@ -45,7 +45,7 @@ fi
 [ ${#pages[@]} -gt 0 ] || fail "$unit has no explanation page"
 
 start_program
-wait_for 20 shows_all "$CANVAS_PATCH" FFFF00 || fail "the contents page did not appear"
+wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" FFFF00 || fail "the contents page did not appear"
 
 status=0
 for page in "${pages[@]}"; do

@@ -19,38 +19,61 @@ done
 heard="$tools/heard" record_speakers="$tools/record-speakers"
 readonly WHERE_BUTTON="314 456" PINK=FF80FF
 
-# Starts the daemon; server_pid is its process.
+# Starts the daemon in a process group of its own (server_pid, the group's
+# leader): every process of it is stopped, continued or killed at once.
 start_sound_server() {
   export HOME="$work" XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work"
   export PULSE_SERVER="unix:$work/native"
   speakers="$work/speakers"
   if [ $server_program = pipewire-pulse ]; then
-    bash "$(dirname "${BASH_SOURCE[0]}")/../sound_server/pipewire.sh" "$work" 2>"$work/pipewire.log" &
+    setsid bash "$(dirname "${BASH_SOURCE[0]}")/../sound_server/pipewire.sh" "$work" 2>>"$work/pipewire.log" &
     server_pid=$!
-    also_end $server_pid
-    wait_for 20 test -S "$work/native" || fail "pipewire did not start: $(cat "$work/pipewire.log")"
+    also_end -$server_pid
+    wait_for $SHOWN_WITHIN test -S "$work/native" || fail "pipewire did not start: $(cat "$work/pipewire.log")"
     return
   fi
-  pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
+  setsid pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --log-target=stderr \
     -L "module-pipe-sink sink_name=course file=$speakers format=s16le rate=48000 channels=1 use_system_clock_for_timing=yes" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" 2>"$work/pulseaudio.log" &
+    -L "module-native-protocol-unix auth-anonymous=1 socket=$work/native" 2>>"$work/pulseaudio.log" &
   server_pid=$!
-  also_end $server_pid
-  wait_for 15 pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulseaudio.log")"
+  also_end -$server_pid
+  wait_for $SHOWN_WITHIN pactl info >/dev/null 2>&1 || fail "pulseaudio did not start: $(cat "$work/pulseaudio.log")"
   # As a desktop runs it: the thread that writes the speakers real-time, where the system allows it.
   for thread in /proc/$server_pid/task/*; do
     [ "${thread##*/}" = "$server_pid" ] || chrt -r -p 5 "${thread##*/}" >/dev/null 2>&1 || true
   done
 }
 
+# The daemon stopped where it is, as a hung one, and let go on.
+stop_sound_server() { kill -STOP -- -"$server_pid"; }
+continue_sound_server() { kill -CONT -- -"$server_pid"; }
+# The daemon killed, every process of it, as a crash does: its socket and its
+# speakers' pipe stay behind.
+kill_sound_server() {
+  kill -KILL -- -"$server_pid"
+  wait "$server_pid" 2>/dev/null || true
+}
+# The daemon started again in its folder, on the same socket and speakers,
+# once it takes connections.
+start_sound_server_again() {
+  rm -f "$work/native"
+  start_sound_server
+}
+
 # Logs the server's stream events into $1, each with the time it was seen, in
 # a process group of its own (events_pid); returns once the log tells of a
-# change made to the speakers, so that no stream after it goes unseen.
+# change made to the speakers, so that no stream after it goes unseen.  When
+# the server goes away (killed) the log says "Server gone" and reads the
+# events of the next server that answers.
 log_events() {
-  setsid bash -c 'LC_ALL=C stdbuf -oL pactl subscribe |
-    while IFS= read -r line; do printf "%s %s\n" "$(date +%s.%N)" "$line"; done' >"$1" &
+  setsid bash -c 'while :; do
+      LC_ALL=C stdbuf -oL pactl subscribe 2>/dev/null |
+        while IFS= read -r line; do printf "%s %s\n" "$(date +%s.%N)" "$line"; done
+      printf "%s Server gone\n" "$(date +%s.%N)"
+      until pactl info >/dev/null 2>&1; do sleep 0.05; done
+    done' >"$1" &
   events_pid=$!
-  wait_for 10 tells_of_a_change "$1" || fail "the server's events cannot be read"
+  wait_for $SHOWN_WITHIN tells_of_a_change "$1" || fail "the server's events cannot be read"
 }
 tells_of_a_change() {
   LC_ALL=C pactl set-sink-mute course 1 && LC_ALL=C pactl set-sink-mute course 0 &&
@@ -61,11 +84,11 @@ tells_of_a_change() {
 record() {
   "$record_speakers" "$speakers" "$1" >"$1.started" &
   recorder_pid=$!
-  wait_for 10 grep -q recording "$1.started" || fail "the speakers' pipe cannot be read"
+  wait_for $SHOWN_WITHIN grep -q recording "$1.started" || fail "the speakers' pipe cannot be read"
 }
 
 stop_listening() {
-  kill -INT "$recorder_pid"
+  kill -TERM "$recorder_pid"
   wait "$recorder_pid" || true
   kill -- -"$events_pid" 2>/dev/null || true
 }
@@ -82,7 +105,7 @@ start_page() {
   sleep 1
   type_keys "$1"
   click "$BAR_OK_BUTTON"
-  wait_for 10 shows_all "$CANVAS_PATCH" $PINK || fail "page $1's start-from dialog did not appear"
+  wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $PINK || fail "page $1's start-from dialog did not appear"
   type_keys 1
   click "$BAR_OK_BUTTON"
 }
