@@ -196,6 +196,8 @@ TEST(StartUp, ARecordFarTooLongIsReadByItsStart) {
     EXPECT_LT(read, 100'000'000u);
     EXPECT_EQ(pupil->lesson().pass_flags, flags);
     pupil->press(Nav::Exit);
+    // A record left long is not read back whole: printing it would take all memory.
+    ASSERT_LT(fs::file_size(pupil->drive().record()), 1'000'000u) << "the exit left the record long";
     EXPECT_EQ(pupil->drive().record_bytes(), harness::record_with(unit, flags));
 
     Pupil blanks_first(unit, std::string(1'000'000, ' ') + harness::record_with(unit, flags));

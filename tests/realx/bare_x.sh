@@ -23,7 +23,10 @@ xvfb_pid="" program_pid="" others=""
 also_end() { others="$others $1"; }
 finish() {
   local pid
-  for pid in $program_pid $others $xvfb_pid; do kill -- "$pid" 2>/dev/null || true; done
+  for pid in $program_pid $others $xvfb_pid; do
+    kill -- "$pid" 2>/dev/null || true
+    kill -CONT -- "$pid" 2>/dev/null || true  # a stopped one ends only once it goes on
+  done
   wait 2>/dev/null || true
 }
 trap finish EXIT

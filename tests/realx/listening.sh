@@ -73,6 +73,7 @@ log_events() {
       until pactl info >/dev/null 2>&1; do sleep 0.05; done
     done' >"$1" &
   events_pid=$!
+  also_end -$events_pid
   wait_for $SHOWN_WITHIN tells_of_a_change "$1" || fail "the server's events cannot be read"
 }
 tells_of_a_change() {
@@ -84,6 +85,7 @@ tells_of_a_change() {
 record() {
   "$record_speakers" "$speakers" "$1" >"$1.started" &
   recorder_pid=$!
+  also_end $recorder_pid
   wait_for $SHOWN_WITHIN grep -q recording "$1.started" || fail "the speakers' pipe cannot be read"
 }
 

@@ -18,7 +18,10 @@ unset DISPLAY
 # Started again in the folder of one that was killed: its sockets are stale.
 rm -rf "$folder/bus" "$folder/pipewire-0" "$folder/pipewire-0-manager" "$folder/pulse" "$folder/native"
 up() { for _ in $(seq 150); do "$@" && return 0; sleep 0.1; done; echo "pipewire.sh: no $*" >&2; exit 1; }
-dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" &
+# The session bus is the desktop's, not the sound server's: a process group of
+# its own keeps it running while the server is stopped, and it ends with this
+# script, however that ends.
+setsid setpriv --pdeathsig KILL dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" &
 up test -S "$folder/bus"
 pipewire &
 up test -S "$folder/pipewire-0"
