@@ -75,16 +75,19 @@ before_second_closes() {
   wait_for $SHOWN_WITHIN streams_at_least 3 || fail "the page's second narration was never played"
   sleep "$(awk -v p="$second_plays" -v b="$1" 'BEGIN { print (p > b ? p - b : 0) }')"
 }
+# The server stopped, and its processes as they are then noted.
+stop_and_note() {
+  stop_sound_server
+  sleep 0.2
+  ps -o pid=,stat=,args= -s "$server_pid" >"$work/stopped"
+}
 # Until $1 seconds before page time $2.
 until_page_time() { sleep "$(awk -v s="$started" -v t="$2" -v b="$1" -v n="$(now)" 'BEGIN { w = s + t - b - n; print (w > 0 ? w : 0) }')"; }
 
 log_events "$work/events"
 record "$work/page.wav"
 paplay "$folder/$(first_sound_of $page)"
-if [ "$mode" = before ]; then
-  stop_sound_server
-  sleep 0.2; ps -o pid=,stat=,args= -s "$server_pid" >"$work/stopped"
-fi
+[ "$mode" = before ] && stop_and_note
 start_program
 wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" FFFF00 || fail "the contents page did not appear"
 start_page $page
@@ -112,8 +115,7 @@ case "$mode" in
     back=$(now); longest=$RESTARTED_AFTER ;;
   *)
     before_second_closes $BEFORE_SECOND_CLOSES
-    down=$(now); stop_sound_server
-    sleep 0.2; ps -o pid=,stat=,args= -s "$server_pid" >"$work/stopped"
+    down=$(now); stop_and_note
     sleep "$(awk -v m="$mode" 'BEGIN { print m - 0.2 }')"
     back=$(now); continue_sound_server; longest=$mode ;;
 esac
