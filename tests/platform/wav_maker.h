@@ -2,6 +2,7 @@
 // Small WAV files for the sound tests, written byte by byte.
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -54,6 +55,21 @@ inline std::string tone_ms(std::uint32_t ms) {
     std::string samples;
     for (std::uint32_t at = 0; at < 8 * ms; ++at) samples += le(at / 4 % 2 == 0 ? 8000 : 0xFFFF - 8000, 2);
     return riff(format_chunk({.sample_rate = 8000, .bits = 16}) + chunk("data", samples));
+}
+
+// The same square wave at `rate` in 32-bit floats on every one of `channels`:
+// a large sound for its length.
+inline std::string float_tone_ms(std::uint32_t ms, std::uint16_t channels, std::uint32_t rate) {
+    const std::uint32_t period = rate / 1000;
+    std::string samples;
+    for (std::uint32_t at = 0; at < period * ms; ++at) {
+        const float value = at % period < period / 2 ? 0.25F : -0.25F;
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (std::uint16_t channel = 0; channel < channels; ++channel) samples += le(bits, 4);
+    }
+    return riff(format_chunk({.format = 3, .channels = channels, .sample_rate = rate, .bits = 32}) +
+                chunk("data", samples));
 }
 
 inline void write(const std::filesystem::path& file, const std::string& bytes) {

@@ -20,7 +20,9 @@
 #include "platform/clock.h"
 #include "platform/sound_device.h"
 #include "platform/sound_thread.h"
+#include "tests/platform/wav_maker.h"
 #include "tests/sound_server/beside.h"
+#include "tests/sound_server/player.h"
 #include "tests/sound_server/recorder.h"
 #include "tests/sound_server/sound_server.h"
 #include "tests/support/voiced.h"
@@ -164,6 +166,24 @@ TEST_F(Narration, AStoppedPlayersLineIsHeardWholeAndItsCloseLeavesTheServerNoStr
         ASSERT_TRUE(heard);
         EXPECT_GE(heard->voiced() + 2, line->voiced()) << "voiced frames heard";
     }
+}
+
+// A sound larger than the server holds of a stream at once (2.5 s of eight
+// channels of floats at 96 kHz, 7.7 MB) is handed over as the server asks
+// for more, and heard to its end.
+TEST(LargeSound, IsHeardToItsEnd) {
+    constexpr milliseconds kLength{2500};
+    sound_server::Player player("large");
+    ASSERT_TRUE(player.recording());
+    player.write("LARGE.WAV", wav_maker::float_tone_ms(kLength.count(), 8, 96000));
+    ASSERT_TRUE(player.send("open LARGE.WAV alias wave1"));
+    ASSERT_TRUE(player.send("play wave1"));
+    player.sleep(kLength + kApart);
+    player.send("close wave1");
+    const auto parts = player.heard_parts(kApart / 2);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size(), 1U);
+    EXPECT_GE(harness::kVoicedFrame * parts->front(), kLength - 50ms);
 }
 
 }  // namespace
