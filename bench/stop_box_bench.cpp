@@ -246,6 +246,8 @@ std::optional<fs::path> lay_out_course(const fs::path& course) {
 }
 
 // An Xvfb of the bench's own; its display name, empty when it did not start.
+// It keeps running as it is when its last client leaves (-noreset): a reset
+// would refuse a connection still being made.
 struct Display {
     std::optional<Child> xvfb;
     std::string name;
@@ -253,7 +255,7 @@ struct Display {
         int told[2];
         if (::pipe(told) != 0) return;
         xvfb.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "820x580x24",
-                                              "-br", "-nolisten", "tcp"},
+                                              "-br", "-noreset", "-nolisten", "tcp"},
                      folder, std::vector<std::string>{}, told[1]);
         ::close(told[1]);
         char number[16] = {};

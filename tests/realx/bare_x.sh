@@ -41,11 +41,14 @@ fail() {
 # What a working program shows in well under a second is waited for
 # SHOWN_WITHIN: as long as a loaded machine may take to start the program and
 # the tools that look (each xdotool and each look a process of its own).
+# A program that has ended shows nothing more: the wait fails at once, with
+# what it said.
 readonly SHOWN_WITHIN=30
 wait_for() {
   local seconds=$1; shift
   local deadline=$((SECONDS + seconds))
   until "$@"; do
+    [ -z "$program_pid" ] || ! ended || fail "the program ended while the test waited for: $*"
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
@@ -73,7 +76,10 @@ folder="$(awk -F'\t' -v unit="${unit:-expr-solve-2}" '$1 == unit { print $2 }' "
 record="$work/course/drive_c/DI1/ES2.DAT"
 launcher_log="$work/course/drive_c/SANSU/launcher.log"
 
-Xvfb -displayfd 3 -screen 0 820x580x24 -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server keeps running as it is when its last client leaves.
+# Without it, a look at the screen that ends while the program is still
+# connecting resets the server, and the program's connection is refused.
+Xvfb -displayfd 3 -screen 0 820x580x24 -br -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 wait_for $SHOWN_WITHIN test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
