@@ -36,21 +36,31 @@ COURSE_VOICE_PACKAGE=hts-voice-nitech-jp-atr503-m001
 COURSE_VOICE_FILE=usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice
 
 # Sets COURSE_VOICE to the voice file: the installed package's, or one
-# unpacked into the build folder from the package downloaded there.  The
-# download reads Debian's contrib component through a package list of its
-# own in the build folder; the machine's apt sources stay as they are.
+# unpacked from the package downloaded into the user's cache, once for every
+# build on the machine (build/ and build-sanitize/ alike).  The download
+# reads Debian's contrib component through a package list of its own there;
+# the machine's apt sources stay as they are.  Scripts that run at once take
+# turns by a lock, so the voice is fetched once.
+COURSE_VOICE_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/arithmetic-course/voice"
 course_find_voice() {
   COURSE_VOICE="/$COURSE_VOICE_FILE"
   [ -f "$COURSE_VOICE" ] && return 0
-  COURSE_VOICE="$COURSE_BUILD/voice/$COURSE_VOICE_FILE"
-  [ -f "$COURSE_VOICE" ] && return 0
-  echo "Fetching the narrator's voice ($COURSE_VOICE_PACKAGE, Debian contrib) into $COURSE_BUILD/voice"
-  if ! course_fetch_voice "$COURSE_BUILD/voice" >"$COURSE_BUILD/voice.log" 2>&1 || [ ! -f "$COURSE_VOICE" ]; then
-    echo "The narration needs the voice of the Debian package $COURSE_VOICE_PACKAGE (component contrib)," >&2
-    echo "and it could not be downloaded (see $COURSE_BUILD/voice.log). Connect to the network and" >&2
-    echo "run this again, or install the package from contrib yourself." >&2
-    exit 1
-  fi
+  COURSE_VOICE="$COURSE_VOICE_CACHE/$COURSE_VOICE_FILE"
+  mkdir -p "$(dirname "$COURSE_VOICE_CACHE")"
+  (
+    flock 9
+    [ -f "$COURSE_VOICE" ] && exit 0
+    echo "Fetching the narrator's voice ($COURSE_VOICE_PACKAGE, Debian contrib) into $COURSE_VOICE_CACHE"
+    if ! course_fetch_voice "$COURSE_VOICE_CACHE.part" >"$COURSE_BUILD/voice.log" 2>&1 ||
+       [ ! -f "$COURSE_VOICE_CACHE.part/$COURSE_VOICE_FILE" ]; then
+      echo "The narration needs the voice of the Debian package $COURSE_VOICE_PACKAGE (component contrib)," >&2
+      echo "and it could not be downloaded (see $COURSE_BUILD/voice.log). Connect to the network and" >&2
+      echo "run this again, or install the package from contrib yourself." >&2
+      exit 1
+    fi
+    rm -rf "$COURSE_VOICE_CACHE"
+    mv "$COURSE_VOICE_CACHE.part" "$COURSE_VOICE_CACHE"
+  ) 9>"$COURSE_VOICE_CACHE.lock" || exit 1
 }
 
 # Downloads the voice package into the folder $1 and unpacks it there.
