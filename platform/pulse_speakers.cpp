@@ -127,16 +127,19 @@ void PulseSpeakers::close_all() {
 }
 
 // Connects at the first sound, and again after the server has gone or been
-// given up.  A connection the server has not answered yet is left under way
-// for the next sound: a stopped server is not sent a new one at every sound.
+// given up.  A connection still under way when its sound is no longer wanted
+// is left for the next; one the server has not answered within the bound is
+// given up, like one it refused, and the server counts as out of reach until
+// a connection is made.
 bool PulseSpeakers::connect() {
     if (!connection_under_way() && !begin_connection()) return false;
-    if (wait_for([this] { return context_settled(context_); }) != Answer::Came) return false;
-    const bool ready = [this] {
+    const Answer answer = wait_for([this] { return context_settled(context_); });
+    if (answer == Answer::NotWanted) return false;
+    const bool ready = answer == Answer::Came && [this] {
         const LoopLock lock(loop_);
         return pa_context_get_state(context_) == PA_CONTEXT_READY;
     }();
-    if (!ready) give_up();
+    if (!ready) lose_server();
     return ready;
 }
 
@@ -170,10 +173,7 @@ bool PulseSpeakers::begin_connection() {
             this);
         asked = pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0;
     }
-    if (!asked) {
-        reachable_ = false;
-        give_up();
-    }
+    if (!asked) lose_server();
     return asked;
 }
 
@@ -209,7 +209,7 @@ bool PulseSpeakers::open_stream(Sound& sound) {
     }
     const Answer answer = asked ? wait_for([&] { return stream_settled(sound.stream); }) : Answer::Came;
     if (answer == Answer::NoAnswer) {
-        give_up();
+        lose_server();
         return false;
     }
     const bool ready = answer == Answer::Came && [&] {
@@ -251,7 +251,7 @@ bool PulseSpeakers::start(Sound& sound) {
         pa_operation_unref(trigger);
     }
     if (answer == Answer::NoAnswer) {
-        give_up();
+        lose_server();
     } else if (!said.started) {
         end_stream(sound);
     }
@@ -296,6 +296,11 @@ void PulseSpeakers::give_up() {
     }
     if (loop_ != nullptr) pa_threaded_mainloop_free(loop_);
     loop_ = nullptr;
+}
+
+void PulseSpeakers::lose_server() {
+    reachable_ = false;
+    give_up();
 }
 
 // The one bound on waiting for the server.

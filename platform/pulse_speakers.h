@@ -8,10 +8,10 @@
 // is closed.  Closing ends the stream, so the sound falls silent at once.
 //
 // Every wait for the server's answer ends within kServerAnswers: the one
-// bound, enforced in wait_for.  A server that has not answered a stream's
-// making or start by then is given up: the connection is closed, which ends
-// every stream of ours on the server, and made again at the next sound (one
-// the server has not answered yet stays under way for the sounds after).  A
+// bound, enforced in wait_for.  A server that has not answered a connection,
+// a stream's making or its start by then is given up: the connection is
+// closed, which ends every stream of ours on the server, and made again at
+// the next sound or the next try of the sound thread's own.  A
 // wait the sound thread no longer wants (its sound has been closed or opened
 // anew meanwhile) ends at once, and what it waited for is ended too: a
 // stream the server is still making is ended as soon as it is made, and no
@@ -65,15 +65,13 @@ public:
     PulseSpeakers(const PulseSpeakers&) = delete;
     PulseSpeakers& operator=(const PulseSpeakers&) = delete;
 
-    // Whether a server was there when last asked: false once one refused to
-    // connect or went away, true again once a connection is made.  Read on
-    // any thread.
+    // Whether a server was there when last asked: false until a connection is
+    // first made, false again once one refused to connect, did not answer
+    // within the bound or went away, true again once a connection is made.
+    // Read on any thread.
     bool reachable() const { return reachable_; }
     // Whether a server has been reached since the speakers were made.
     bool found() const { return found_; }
-    // Whether the server that was reached has gone away (it was stopped for
-    // good, killed or is being restarted) and none has answered since.
-    bool gone() const { return found_ && !reachable_; }
 
     // Connects unless connected; whether it is.
     bool connect();
@@ -100,10 +98,13 @@ private:
     bool open_stream(Sound& sound);
     bool start(Sound& sound);
     void end_stream(Sound& sound);
+    // Gives up a server that refused or did not answer: out of reach until
+    // a connection is made again.
+    void lose_server();
     Answer wait_for(const std::function<bool()>& answered);
 
     Waiting& waiting_;
-    std::atomic<bool> reachable_{true};
+    std::atomic<bool> reachable_{false};
     std::atomic<bool> found_{false};
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;

@@ -18,8 +18,8 @@ SoundThread::~SoundThread() {
 
 bool SoundThread::load(std::string_view alias, const std::filesystem::path& wav, const WavSound& sound) {
     if (!server_takes(sound.format)) return false;
-    if (!speakers_.reachable() && !speakers_.found()) {
-        send({.step = Step::Connect});  // a server may have come since
+    if (!speakers_.found()) {
+        send({.step = Step::Connect});  // one may have come since the last try
         return false;
     }
     send({.step = Step::Load, .alias = std::string(alias), .wav = wav, .sound = sound});
@@ -63,10 +63,10 @@ bool SoundThread::take_next() {
         const unsigned seen = answers_;
         const auto woken = [&] { return ending_ || !queue_.empty() || answers_ != seen; };
         bool redial = false;
-        if (speakers_.gone()) {
-            redial = !woken_.wait_for(lock, kRedial, woken);
-        } else {
+        if (speakers_.reachable()) {
             woken_.wait(lock, woken);
+        } else {
+            redial = !woken_.wait_for(lock, kRedial, woken);
         }
         if (ending_) return false;
         if (redial) {

@@ -7,15 +7,18 @@
 //
 // What can be judged without the server is judged when the command is sent:
 // a sound whose samples the server does not take as they stand is refused,
-// and so is every sound while no server has been found since the start (the
-// lesson goes on in silence, and no wait is made for it).  Reading the
-// samples and speaking to the server happen on the sound thread.
+// and so is every sound until a server has first answered, from the start
+// on (the lesson goes on in silence, and no wait is made for it).  Reading
+// the samples and speaking to the server happen on the sound thread.
 //
-// A server that was found and has gone away (killed, or restarting) is a
-// sound device gone for a moment: sounds are still taken, and so waited for
-// as long as they last, though not heard; the sound thread connects again
-// every kRedial by itself until the server answers, so that the sounds
-// opened after that are heard.
+// While no server answers, the sound thread looks for one by itself, every
+// kRedial, each try ending within the speakers' one bound and leaving
+// nothing behind: from the start until a server is first found (a sound
+// service that starts after the lesson), and once one that was found has
+// gone away (killed, restarting, or not answering in time).  A server found
+// is used from the next sound opened.  One that has gone away is a sound
+// device gone for a moment: sounds are still taken, and so waited for as
+// long as they last, though not heard until a server answers again.
 //
 // A play still queued, or still waiting on the server, when its alias is
 // closed or opened anew is not started: the close ends the wait.  Ending
@@ -36,7 +39,7 @@
 
 namespace platform {
 
-// How often the sound thread tries to reach a server that has gone away.
+// How often the sound thread tries to reach a server while none answers.
 inline constexpr std::chrono::milliseconds kRedial{500};
 
 class SoundThread final : public AudioBackend, private PulseSpeakers::Waiting {
@@ -64,8 +67,8 @@ private:
     void send(Command command);
     void run();
     // Waits for the next command wanted and makes it the one carried out:
-    // one sent, or a connect of the thread's own every kRedial while the
-    // server is gone.  False once the thread is to end.
+    // one sent, or a connect of the thread's own every kRedial while no
+    // server answers.  False once the thread is to end.
     bool take_next();
     void carry_out(const Command& command);
     // Whether the command is still wanted: a load or play is not once its
@@ -84,7 +87,7 @@ private:
     Command carrying_;  // the command the sound thread carries out
     unsigned answers_ = 0;  // what the server has said so far, counted
     bool ending_ = false;
-    PulseSpeakers speakers_{*this};  // on the sound thread alone, but for reachable()
+    PulseSpeakers speakers_{*this};  // on the sound thread alone, but for reachable() and found()
     std::thread thread_;
 };
 

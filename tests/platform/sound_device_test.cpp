@@ -152,22 +152,18 @@ TEST_F(SoundFolder, WithoutAnAudioDeviceEverySoundIsSilentAndNothingWaits) {
 }
 
 // The pupil's speakers where no sound server has answered since the start
-// (no sound card, or ALSA alone): once that is known, every sound is
-// silent and nothing waits for one.
+// (no sound card, or ALSA alone): every sound is silent and nothing waits
+// for one, from the first moment on.
 TEST_F(SoundFolder, ThePupilsSpeakersWithNoSoundServerAreSilentAndNeverWait) {
     const QByteArray server = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:" + QByteArray(file("no-server").c_str()));
     platform::SoundThread speakers;
     SoundDevice sound(speakers, clock_, resolver());
-    // A sound opened before the first try to connect has failed is taken.
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    while (sound.send("open SOUND1.WAV alias wave1") && std::chrono::steady_clock::now() < deadline) {
-        sound.send("close wave1");
-        std::this_thread::sleep_for(50ms);
+    for (int tried = 0; tried < 3; ++tried) {
+        EXPECT_FALSE(sound.send("open SOUND1.WAV alias wave1"));
+        EXPECT_FALSE(sound.send("play wave1 notify wait"));
+        std::this_thread::sleep_for(platform::kRedial);
     }
-    const std::size_t waited = clock_.sleeps().size();
-    EXPECT_FALSE(sound.send("open SOUND1.WAV alias wave1"));
-    EXPECT_FALSE(sound.send("play wave1 notify wait"));
-    EXPECT_EQ(clock_.sleeps().size(), waited);
+    EXPECT_TRUE(clock_.sleeps().empty());
     server.isNull() ? qunsetenv("PULSE_SERVER") : qputenv("PULSE_SERVER", server);
 }

@@ -52,6 +52,8 @@ constexpr milliseconds kCutsPause = 1540ms;
 
 class Narration : public ::testing::Test {
 protected:
+    void SetUp() override { ASSERT_TRUE(sound_server::connected()) << "the player did not reach the server"; }
+
     static fs::path file(std::string_view name) { return fs::path(COURSE_SOUNDS_DIR) / name; }
 
     platform::RealClock clock_;
@@ -174,7 +176,7 @@ TEST_F(Narration, AStoppedPlayersLineIsHeardWholeAndItsCloseLeavesTheServerNoStr
 TEST(LargeSound, IsHeardToItsEnd) {
     constexpr milliseconds kLength{2500};
     sound_server::Player player("large");
-    ASSERT_TRUE(player.recording());
+    ASSERT_TRUE(player.ready());
     player.write("LARGE.WAV", wav_maker::float_tone_ms(kLength.count(), 8, 96000));
     ASSERT_TRUE(player.send("open LARGE.WAV alias wave1"));
     ASSERT_TRUE(player.send("play wave1"));

@@ -217,6 +217,8 @@ std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted) {
     return answer;
 }
 
+bool connected() { return awaited(connections_of, 1) == 1; }
+
 SoundServer& test_server() {
     static SoundServer daemon;
     return daemon;

@@ -65,6 +65,10 @@ std::optional<int> connections_of(pid_t process);
 // Asks `count` of this process again until it answers `wanted`, for at most
 // a bound no working program misses on a busy machine; its last answer.
 std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted);
+// Whether this process's one connection to the server has been made: a
+// player takes sounds once its sound thread has reached the server, which
+// it does by itself at its start.
+bool connected();
 
 // The test program's option that makes it a player of the one WAV named
 // after it, through the sound device: it plays the line, waits as a page

@@ -50,7 +50,7 @@ struct Stopped {
 TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLeft) {
     sound_server::Player player("stalled");
     sound_server::Beside beside;
-    ASSERT_TRUE(player.recording() && beside.recording());
+    ASSERT_TRUE(player.ready() && beside.recording());
     player.write("LONG.WAV", wm::tone_ms(6000));
     player.write("SHORT.WAV", wm::tone_ms(500));
     std::vector<std::pair<std::string, std::chrono::steady_clock::duration>> held;
@@ -113,7 +113,7 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
 TEST(StalledServer, ClosingALineTheServerIsStillMakingLeavesTheOtherPlaying) {
     constexpr milliseconds kPlaying{3000};
     sound_server::Player player("one-of-two");
-    ASSERT_TRUE(player.recording());
+    ASSERT_TRUE(player.ready());
     player.write("LONG.WAV", wm::tone_ms(kPlaying.count()));
     player.write("SHORT.WAV", wm::tone_ms(500));
     ASSERT_TRUE(player.send("open LONG.WAV alias wave1"));
