@@ -25,6 +25,11 @@ using platform::RunError;
 constexpr mode_t kNewFileMode = 0666;  // as the process's umask allows
 constexpr int kNameTries = 100;
 
+// How old a rewrite's file must be before a copy that cannot lock the
+// record takes it for left over: another copy, on a machine whose locks
+// work, may be writing it, and none takes this long.
+constexpr std::chrono::minutes kSurelyLeftOver{10};
+
 // How often a busy lock is tried again: another copy's rewrite takes a few
 // milliseconds.
 constexpr std::chrono::milliseconds kRetry{20};
@@ -134,10 +139,16 @@ std::optional<fs::path> written_file(const fs::path& file) {
     return target;
 }
 
-// The permissions of a file that is there, nothing for a missing one.  A file
-// without any write permission, or one this process may not write, is
-// refused: a rename would replace it all the same.
-std::optional<mode_t> writable_mode(const fs::path& file) {
+// Who a file that is there belongs to and its permissions, nothing for a
+// missing one.  A file without any write permission, or one this process may
+// not write, is refused: a rename would replace it all the same.
+struct Standing {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+std::optional<Standing> writable_standing(const fs::path& file) {
     struct stat status {};
     if (::stat(file.c_str(), &status) != 0) {
         if (errno == ENOENT) return std::nullopt;
@@ -145,7 +156,16 @@ std::optional<mode_t> writable_mode(const fs::path& file) {
     }
     const mode_t mode = status.st_mode & 07777;
     if ((mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) throw RunError(ErrorNumber::FileNotOpened);
-    return mode;
+    return Standing{status.st_uid, status.st_gid, mode};
+}
+
+// Gives the new file the old one's standing: its owner where the process may
+// (as root), its group where the process belongs to it, so that a record a
+// class shares by its group stays theirs to read and lock, and then its
+// permissions (which a change of owner may clear).
+bool take_standing(int descriptor, const Standing& old) {
+    if (::fchown(descriptor, old.owner, old.group) != 0) ::fchown(descriptor, static_cast<uid_t>(-1), old.group);
+    return ::fchmod(descriptor, old.mode) == 0;
 }
 
 struct FreshFile {
@@ -205,6 +225,14 @@ bool is_rewrite(std::string_view entry, std::string_view name) {
            std::ranges::all_of(rest.substr(1), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Whether the file was last written longer ago than `age`.
+bool older_than(const fs::path& file, std::chrono::minutes age) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) return false;
+    const auto written = std::chrono::system_clock::from_time_t(status.st_mtim.tv_sec);
+    return std::chrono::system_clock::now() - written > age;
+}
+
 }  // namespace
 
 void replace_file(const fs::path& file, const std::function<std::string()>& rewrite, const LockWait& wait) {
@@ -215,11 +243,11 @@ void replace_file(const fs::path& file, const std::function<std::string()>& rewr
     RecordLock lock(*target);
     lock.wait(wait);
     if (!lock.held()) throw RunError(ErrorNumber::FileNotOpened);
-    const std::optional<mode_t> mode = writable_mode(*target);
+    const std::optional<Standing> old = writable_standing(*target);
     const std::string bytes = rewrite();
     const FreshFile fresh = create_fresh(*target);
 
-    bool written = (!mode || ::fchmod(fresh.descriptor, *mode) == 0) && write_all(fresh.descriptor, bytes) &&
+    bool written = (!old || take_standing(fresh.descriptor, *old)) && write_all(fresh.descriptor, bytes) &&
                    ::fsync(fresh.descriptor) == 0;
     written = ::close(fresh.descriptor) == 0 && written;
     if (!written || ::rename(fresh.path.c_str(), target->c_str()) != 0) {
@@ -241,10 +269,13 @@ void remove_stale_rewrites(const fs::path& file) {
         return;
     }
     // A folder that cannot be read: rewrites there leave the fixed name.
-    // Where the record's lock fails outright no rewrite is ever under way,
-    // and what stands there is left over from before.  While another copy
-    // holds the lock, its rewrite may be: the next start clears up.
-    if (lock.held() || lock.fails_outright()) ::unlink((target->parent_path() / fixed_rewrite_name(*target)).c_str());
+    // While another copy holds the lock, its rewrite may be under way: the
+    // next start clears up.  Where the record's lock fails outright, this
+    // copy never rewrites, but a copy elsewhere whose locks work (two
+    // machines on one shared folder) may: only a file older than any
+    // rewrite lasts is left over.
+    const fs::path fixed = target->parent_path() / fixed_rewrite_name(*target);
+    if (lock.held() || (lock.fails_outright() && older_than(fixed, kSurelyLeftOver))) ::unlink(fixed.c_str());
 }
 
 }  // namespace frame

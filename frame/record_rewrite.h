@@ -16,7 +16,8 @@
 // killed) leaves at most its own file behind, which the next start-up
 // removes; where the record's lock fails outright (a file system without
 // locks), no rewrite ever runs, and a start-up removes the fixed name's file
-// at once.  Nothing waits on the lock without a bound: a copy stopped inside
+// once it is older than any rewrite lasts (a copy on another machine whose
+// locks work may be writing it).  Nothing waits on the lock without a bound: a copy stopped inside
 // its rewrite, or a drive that hangs, holds it for as long as it lasts.
 
 #include <chrono>
@@ -36,7 +37,8 @@ struct LockWait {
 };
 
 // Rewrites `file` with the bytes `rewrite` makes; the new file keeps the old
-// one's permissions.  `rewrite` runs once the record's lock is held, so what
+// one's permissions, and its group where the process belongs to it (its
+// owner too, as root).  `rewrite` runs once the record's lock is held, so what
 // it reads of the file then is what the new bytes replace.  A link is written
 // through: the file it leads to gets the bytes, the new file is made beside
 // that one, and the link stays.  A file the pupil may not write (read-only,

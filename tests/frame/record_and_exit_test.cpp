@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -396,21 +397,69 @@ TEST(Exit, TheFoldersOwnerAndAnotherUserOnOneRecordKeepBothTheirPasses) {
     }
 }
 
-// On a file system whose file locks fail, nothing is written: the exit ends
-// with an error box and the record as it was.  No rewrite ever runs there, so
-// a start-up removes the file a rewrite of an earlier version left.
-TEST(Exit, WhereFileLocksFailNothingIsWrittenAndAStartUpClearsUp) {
+// Two pupils of one class, each with a group of their own, who share the
+// records folder (0770) and the record (0660) by the class's group: each
+// exit keeps the record the class's, so each copy starts on it and keeps
+// both passes, one exit after the other and again after a start meanwhile.
+TEST(Exit, TwoPupilsWhoShareTheRecordByTheirGroupKeepBothTheirPasses) {
+    if (::geteuid() != 0) GTEST_SKIP() << "runs copies as two other users";
+    constexpr unsigned kClass = 64000, kFirst = 64001, kSecond = 64002;
+    const auto as_pupil = [](unsigned pupil) {
+        return [pupil](const fs::path& program, std::vector<std::string> arguments) {
+            const std::string id = std::to_string(pupil);
+            std::vector<std::string> words{"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id,
+                                           "--groups=" + std::to_string(kClass), program.string()};
+            words.insert(words.end(), arguments.begin(), arguments.end());
+            return words;
+        };
+    };
     const CourseDrive drive(unit);
     const fs::path folder = drive.record().parent_path();
-    std::ofstream(folder / ".ES2.DAT.new") << "8,8";
-    const std::string before = drive.record_bytes();
-    const std::unique_ptr<Forked> copy = unit_copy(drive, "1", "54", as_tests_user, "COURSE_COPY_LOCKS_FAIL=1");
-    ASSERT_TRUE(copy->wait_ready());
-    EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"});
-    copy->go();
-    EXPECT_EQ(copy->exit_status(), 1);
-    EXPECT_EQ(drive.record_bytes(), before);
-    EXPECT_EQ(names_in(folder), std::set<std::string>{"ES2.DAT"});
+    ASSERT_EQ(::chown(folder.c_str(), kFirst, kClass), 0);
+    ASSERT_EQ(::chown(drive.record().c_str(), kFirst, kClass), 0);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_all);
+    fs::permissions(drive.record(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::group_write);
+    const std::unique_ptr<Forked> first = unit_copy(drive, "1", "54", as_pupil(kFirst));
+    const std::unique_ptr<Forked> second = unit_copy(drive, "3", "116", as_pupil(kSecond));
+    ASSERT_TRUE(first->wait_ready());
+    ASSERT_TRUE(second->wait_ready());
+    second->go();
+    EXPECT_EQ(second->exit_status(), 0);
+    first->go();
+    EXPECT_EQ(first->exit_status(), 0) << "the folder's owner, after the other pupil's exit";
+    const std::unique_ptr<Forked> again = unit_copy(drive, "4", "67", as_pupil(kSecond));
+    ASSERT_TRUE(again->wait_ready()) << "a start after the other pupil's exit";
+    again->go();
+    EXPECT_EQ(again->exit_status(), 0);
+    EXPECT_EQ(drive.record_bytes(), "8,8,6,1,0,1,1,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n");
+    struct stat record {};
+    ASSERT_EQ(::stat(drive.record().c_str(), &record), 0);
+    EXPECT_EQ(record.st_gid, kClass);
+    EXPECT_EQ(record.st_mode & 07777, 0660U);
+}
+
+// On a file system whose file locks fail, nothing is written: the exit ends
+// with an error box and the record as it was.  No rewrite of this copy's runs
+// there, so a start-up removes the file an old rewrite left; a fresh one may
+// be a live rewrite of a copy elsewhere whose locks work, and stays.
+TEST(Exit, WhereFileLocksFailNothingIsWrittenAndAStartUpClearsUp) {
+    for (const auto age : {std::chrono::minutes(11), std::chrono::minutes(0)}) {
+        const CourseDrive drive(unit);
+        const fs::path folder = drive.record().parent_path(), rewrite = folder / ".ES2.DAT.new";
+        std::ofstream(rewrite) << "8,8";
+        fs::last_write_time(rewrite, fs::file_time_type::clock::now() - age);
+        const std::set<std::string> left =
+            age.count() > 0 ? std::set<std::string>{"ES2.DAT"} : std::set<std::string>{"ES2.DAT", ".ES2.DAT.new"};
+        const std::string before = drive.record_bytes();
+        const std::unique_ptr<Forked> copy = unit_copy(drive, "1", "54", as_tests_user, "COURSE_COPY_LOCKS_FAIL=1");
+        ASSERT_TRUE(copy->wait_ready());
+        EXPECT_EQ(names_in(folder), left) << age.count() << " minutes old";
+        copy->go();
+        EXPECT_EQ(copy->exit_status(), 1);
+        EXPECT_EQ(drive.record_bytes(), before);
+        EXPECT_EQ(names_in(folder), left) << age.count() << " minutes old";
+    }
 }
 
 // Another process holding the lock of the record's folder, or of the record
