@@ -24,7 +24,8 @@ int play_then_stop(const std::filesystem::path& wav) {
     platform::RealClock clock;
     platform::SoundThread speakers;
     platform::SoundDevice sound(speakers, clock, [&](std::string_view) { return std::optional(wav); });
-    const bool played = sound_server::connected() && sound.send("open LINE.WAV alias wave1") && sound.send("play wave1");
+    const bool played =
+        sound_server::connected() && sound.send("open LINE.WAV alias wave1") && sound.send("play wave1");
     clock.sleep(kPagesWait);
     ::raise(SIGSTOP);
     const bool closed = sound.send("close wave1");
