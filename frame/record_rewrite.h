@@ -17,8 +17,9 @@
 // removes; where the record's lock fails outright (a file system without
 // locks), no rewrite ever runs, and a start-up removes the fixed name's file
 // once it is older than any rewrite lasts (a copy on another machine whose
-// locks work may be writing it).  Nothing waits on the lock without a bound: a copy stopped inside
-// its rewrite, or a drive that hangs, holds it for as long as it lasts.
+// locks work may be writing it).  Nothing waits on the lock without a bound:
+// a copy stopped inside its rewrite, or a drive that hangs, holds it for as
+// long as it lasts.
 
 #include <chrono>
 #include <filesystem>
@@ -37,16 +38,16 @@ struct LockWait {
 };
 
 // Rewrites `file` with the bytes `rewrite` makes; the new file keeps the old
-// one's permissions, and its group where the process belongs to it (its
-// owner too, as root).  `rewrite` runs once the record's lock is held, so what
-// it reads of the file then is what the new bytes replace.  A link is written
+// one's permissions, and its group where the process belongs to it (its owner
+// too, as root).  `rewrite` runs once the record's lock is held, so what it
+// reads of the file then is what the new bytes replace.  A link is written
 // through: the file it leads to gets the bytes, the new file is made beside
-// that one, and the link stays.  A file the pupil may not write (read-only,
-// or not the pupil's to write), a link that leads to no file, a lock still
-// held by another when the wait is over, a file that cannot be locked at all
-// (on a file system without locks, or a missing one in a folder that cannot
-// be read or locked), and any failure on the way, is a RunError
-// (FileNotOpened) that leaves the old file as it was.
+// that one, and the link stays.  A file the pupil may not write (read-only, or
+// not the pupil's to write), a link that leads to no file, a lock still held
+// by another when the wait is over, a file that cannot be locked at all (on a
+// file system without locks, or a missing one in a folder that cannot be read
+// or locked), and any failure on the way, is a RunError (FileNotOpened) that
+// leaves the old file as it was.
 void replace_file(const std::filesystem::path& file, const std::function<std::string()>& rewrite,
                   const LockWait& wait);
 
