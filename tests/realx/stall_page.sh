@@ -56,7 +56,7 @@ now() { date +%s.%N; }
 [ -s "$work/narrations" ] || fail "page $page of $unit plays no narration"
 # How long the page's second narration plays before the page closes it.
 second_plays=$("$tools/timeline" $unit $page |
-  awk '$2 == "-" && $4 ~ /^SOUND/ && ++n == 2 && match($0, /closed at [0-9.]+/) { print substr($0, RSTART + 10, RLENGTH - 10) - $1 }')
+  awk '$2 == "-" && $4 ~ /^SOUND/ && ++n == 2 && match($0, /\(closed at [0-9.]+\)/) { print substr($0, RSTART + 11, RLENGTH - 12) - $1 }')
 waited_at=$(awk '$3 == "waits" { print $1; exit }' "$work/narrations")
 
 # The time of each change of the screen, one a line, until killed.
