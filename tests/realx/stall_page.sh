@@ -20,9 +20,10 @@
 #                   speakers stay in pipewire) killed where restart kills the
 #                   server, and started again 3 s later; only with
 #                   COURSE_SOUND_SERVER=pipewire
-#   late            none when the unit starts (none has run in its folder),
-#                   started 3 s after the unit, before the page opens
-#   absent          none at all: only the page's end is told
+#   late            none when the unit starts (none has run in its folder:
+#                   the unit finds no socket), started 3 s after the unit,
+#                   its reference played before the page opens
+#   absent          none at all, all along
 #
 #   stall_page.sh PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] MODE [UNIT PAGE]
 #
@@ -38,7 +39,8 @@
 # streams of the program left on the server once the page has ended; where
 # it was stopped, how many of the server's processes were.  WORK_FOLDER
 # keeps the recording, events, heard's report and the server's processes as
-# stopped (stopped).
+# stopped (stopped).  With no server at all, the line tells the page's end
+# alone: nothing else can be heard.
 set -euo pipefail
 usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] healthy|SECONDS|before|restart|restart-waited|restart-pulse|late|absent [UNIT PAGE]"
 [ $# -ge 4 ] || { echo "$usage" >&2; exit 2; }
