@@ -6,7 +6,8 @@
 # it has written); each page started from paragraph 1 with real clicks (ここは
 # どこ, the page, "O  K", 1, "O  K"), the pipe read as it plays from before
 # the page starts until its last narration has ended (record-speakers), the
-# server's stream events logged with the time each was seen.  The server's
+# server's stream events logged with the time each was seen (from before the
+# program starts, each page's from its reference on).  The server's
 # words are read in the C locale.  Before each page the page's
 # first sound is played by paplay, which hands the server the whole file at
 # once: the reference that ties the events to the recording.
@@ -32,6 +33,7 @@ program="$programs/$unit" layout="$tools/course-layout" root_colours="$tools/roo
 [ -x "$program" ] || { echo "no built program $program" >&2; exit 2; }
 source "$(dirname "$0")/listening.sh"
 source "$(dirname "$0")/bare_x.sh"
+chmod 700 "$work"  # the programs' runtime folder, as a desktop's is: its owner's alone
 start_sound_server
 
 # Every explanation page of the unit: those whose canvas is 640 x 434.
@@ -44,6 +46,7 @@ if [ ${#pages[@]} -eq 0 ]; then
 fi
 [ ${#pages[@]} -gt 0 ] || fail "$unit has no explanation page"
 
+log_events "$work/events"
 start_program
 wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" FFFF00 || fail "the contents page did not appear"
 
@@ -52,13 +55,15 @@ for page in "${pages[@]}"; do
   first_sound=$(first_sound_of "$page")
   [ -n "$first_sound" ] || fail "page $page of $unit plays no sound"
   length=$("$heard" "$unit" "$page")
-  log_events "$work/page$page.events"
   record "$work/page$page.wav"
+  logged=$(wc -l <"$work/events")
   paplay "$folder/$first_sound"
   sleep 0.5
   start_page "$page"
   sleep "$length"
-  stop_listening
+  stop_recording
+  # The page's events: from its reference on.
+  tail -n +$((logged + 1)) "$work/events" >"$work/page$page.events"
   "$heard" "$unit" "$page" "$work/page$page.wav" "$work/page$page.events" | tee "$work/page$page.txt"
   if [ -n "$least" ]; then
     share=$(tail -n 1 "$work/page$page.txt" | grep -o 'seconds, [0-9.]* %' | tr -dc 0-9.)

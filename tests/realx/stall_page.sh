@@ -3,8 +3,8 @@
 # explanation page (expr-build page 1 unless UNIT PAGE are given) played as
 # listen_pages.sh plays it (bare X, a sound server of its own whose speakers
 # are a pipe, the page started from paragraph 1 with real clicks), the whole
-# server (every process of it) stopped, continued, killed or started again
-# as MODE says:
+# server (every process of it) stopped, continued, killed or started again,
+# or started late or not at all, as MODE says:
 #
 #   healthy         left alone
 #   SECONDS         stopped for SECONDS from half a second before the page
@@ -16,6 +16,14 @@
 #                   narration, as a crash does, and started again 3 s later
 #   restart-waited  killed 0.3 s before the page opens its first narration
 #                   that it waits for to its end, and started again 3 s later
+#   restart-pulse   PipeWire's PulseAudio service alone (pipewire-pulse; the
+#                   speakers stay in pipewire) killed where restart kills the
+#                   server, and started again 3 s later; only with
+#                   COURSE_SOUND_SERVER=pipewire
+#   late            none when the unit starts (none has run in its folder:
+#                   the unit finds no socket), started 3 s after the unit,
+#                   its reference played before the page opens
+#   absent          none at all, all along
 #
 #   stall_page.sh PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] MODE [UNIT PAGE]
 #
@@ -25,14 +33,16 @@
 # narration started (heard's drift); the narrations never heard, a star
 # marking those the page opened while the server was down; those heard
 # after their close; how many of the narrations the page opened after the
-# server was back were heard (at least 90 % of what their slots allow) of
-# how many, and the first of them: how long after the server was back the
-# page opened it, and how much of it was heard; the streams of the program
-# left on the server once the page has ended; where it was stopped, how many
-# of the server's processes were.  WORK_FOLDER keeps the recording, events,
-# heard's report and the server's processes as stopped (stopped).
+# server was back (or, late, had come) were heard (at least 90 % of what
+# their slots allow) of how many, and the first of them: how long after the
+# server was back the page opened it, and how much of it was heard; the
+# streams of the program left on the server once the page has ended; where
+# it was stopped, how many of the server's processes were.  WORK_FOLDER
+# keeps the recording, events, heard's report and the server's processes as
+# stopped (stopped).  With no server at all, the line tells the page's end
+# alone: nothing else can be heard.
 set -euo pipefail
-usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] healthy|SECONDS|before|restart|restart-waited [UNIT PAGE]"
+usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] healthy|SECONDS|before|restart|restart-waited|restart-pulse|late|absent [UNIT PAGE]"
 [ $# -ge 4 ] || { echo "$usage" >&2; exit 2; }
 programs=$(realpath "$1") tools=$(realpath "$2") work=$3
 shift 3
@@ -40,13 +50,15 @@ against=""
 if [ "$1" = --against ]; then against=$2; shift 2; fi
 [ $# -eq 1 ] || [ $# -eq 3 ] || { echo "$usage" >&2; exit 2; }
 mode=$1 unit=${2:-expr-build} page=${3:-1}
-[[ "$mode" =~ ^(healthy|before|restart|restart-waited|[0-9]+)$ ]] || { echo "$usage" >&2; exit 2; }
+[[ "$mode" =~ ^(healthy|before|restart|restart-waited|restart-pulse|late|absent|[0-9]+)$ ]] || { echo "$usage" >&2; exit 2; }
+[ "$mode" != restart-pulse ] || [ "${COURSE_SOUND_SERVER:-}" = pipewire ] ||
+  { echo "$0: restart-pulse kills PipeWire's PulseAudio service alone: it needs COURSE_SOUND_SERVER=pipewire" >&2; exit 2; }
 program="$programs/$unit" layout="$tools/course-layout" root_colours="$tools/root-colours"
 [ -x "$program" ] || { echo "no built program $program" >&2; exit 2; }
 source "$(dirname "$0")/listening.sh"
 source "$(dirname "$0")/bare_x.sh"
+chmod 700 "$work"  # the programs' runtime folder, as a desktop's is: its owner's alone
 readonly BEFORE_SECOND_CLOSES=0.5 BEFORE_WAITED_OPENS=0.3 BACK_AFTER_START=15 RESTARTED_AFTER=3
-start_sound_server
 now() { date +%s.%N; }
 
 # Each narration's traced start in page time, in the page's order, with
@@ -56,7 +68,7 @@ now() { date +%s.%N; }
 [ -s "$work/narrations" ] || fail "page $page of $unit plays no narration"
 # How long the page's second narration plays before the page closes it.
 second_plays=$("$tools/timeline" $unit $page |
-  awk '$2 == "-" && $4 ~ /^SOUND/ && ++n == 2 && match($0, /closed at [0-9.]+/) { print substr($0, RSTART + 10, RLENGTH - 10) - $1 }')
+  awk '$2 == "-" && $4 ~ /^SOUND/ && ++n == 2 && match($0, /\(closed at [0-9.]+\)/) { print substr($0, RSTART + 11, RLENGTH - 12) - $1 }')
 waited_at=$(awk '$3 == "waits" { print $1; exit }' "$work/narrations")
 
 # The time of each change of the screen, one a line, until killed.
@@ -84,34 +96,54 @@ stop_and_note() {
 # Until $1 seconds before page time $2.
 until_page_time() { sleep "$(awk -v s="$started" -v t="$2" -v b="$1" -v n="$(now)" 'BEGIN { w = s + t - b - n; print (w > 0 ? w : 0) }')"; }
 
-log_events "$work/events"
-record "$work/page.wav"
-paplay "$folder/$(first_sound_of $page)"
-[ "$mode" = before ] && stop_and_note
-start_program
+# The server started, its events logged, its speakers recorded, and the
+# reference played.
+start_listening() {
+  start_sound_server
+  log_events "$work/events"
+  record "$work/page.wav"
+  paplay "$folder/$(first_sound_of $page)"
+}
+
+down="" back="" longest=0
+case "$mode" in
+  absent) start_program ;;
+  late)
+    start_program
+    down=$(now)
+    sleep $RESTARTED_AFTER
+    start_listening
+    back=$(now) ;;
+  *)
+    start_listening
+    [ "$mode" = before ] && stop_and_note
+    start_program ;;
+esac
 wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" FFFF00 || fail "the contents page did not appear"
 start_page $page
 started=$(now)
 watch_screen >"$work/screen" &
 watcher=$!
 also_end $watcher
-down="" back="" longest=0
 case "$mode" in
-  healthy) ;;
+  healthy|late|absent) ;;
   before)
     down=$started
     sleep $BACK_AFTER_START
     back=$(now); continue_sound_server ;;
-  restart|restart-waited)
-    if [ "$mode" = restart ]; then
-      before_second_closes $BEFORE_SECOND_CLOSES
-    else
-      [ -n "$waited_at" ] || fail "page $page of $unit waits for no narration"
-      until_page_time $BEFORE_WAITED_OPENS "$waited_at"
-    fi
+  restart-waited)
+    [ -n "$waited_at" ] || fail "page $page of $unit waits for no narration"
+    until_page_time $BEFORE_WAITED_OPENS "$waited_at"
     down=$(now); kill_sound_server
     sleep $RESTARTED_AFTER
     start_sound_server_again
+    back=$(now); longest=$RESTARTED_AFTER ;;
+  restart|restart-pulse)
+    before_second_closes $BEFORE_SECOND_CLOSES
+    down=$(now)
+    if [ "$mode" = restart ]; then kill_sound_server; else kill_pulse_service; fi
+    sleep $RESTARTED_AFTER
+    if [ "$mode" = restart ]; then start_sound_server_again; else start_pulse_service_again; fi
     back=$(now); longest=$RESTARTED_AFTER ;;
   *)
     before_second_closes $BEFORE_SECOND_CLOSES
@@ -123,6 +155,11 @@ length=$("$heard" $unit $page)
 sleep "$(awk -v l="$length" -v s="$started" -v n="$(now)" -v m="$longest" \
   'BEGIN { w = s + l + m + 12 - n; print (w > 0 ? w : 0) }')"
 kill "$watcher"
+# When the page's end appeared, from the click that starts the page, and
+# against a healthy run's.
+end=$(awk -v ended="$(tail -n 1 "$work/screen")" -v started="$started" -v against="$against" \
+  'BEGIN { printf "%6.2f s", ended - started; if (against != "") printf " (%+.2f)", ended - started - against }')
+if [ "$mode" = absent ]; then printf "%-14s  end %s\n" "$mode" "$end"; exit 0; fi
 listing=$(LC_ALL=C pactl --format=json list sink-inputs) || fail "the server's streams could not be listed"
 left=$(grep -o '"application.process.id":"[0-9]*"' <<<"$listing" | grep -c "\"$program_pid\"" || true)
 stop_listening
@@ -130,8 +167,7 @@ stop_listening
 
 # A narration's place is its traced start from the click that starts the
 # page: the page keeps its own time, whatever the server does.
-awk -v mode="$mode" -v started="$started" -v down="$down" -v back="$back" -v left="$left" \
-    -v against="$against" -v ended="$(tail -n 1 "$work/screen")" \
+awk -v mode="$mode" -v started="$started" -v down="$down" -v back="$back" -v left="$left" -v end="$end" \
     -v stopped="$(awk '$2 ~ /^T/ { n++ } END { if (NR) printf "  server processes stopped: %d of %d", n, NR }' "$work/stopped" 2>/dev/null)" '
   FNR == NR { traced[++narrations] = $1; next }
   /^  SOUND/ {
@@ -147,8 +183,6 @@ awk -v mode="$mode" -v started="$started" -v down="$down" -v back="$back" -v lef
   /^  heard after its close:/ { sub(/^  heard after its close: */, ""); closed = $0 }
   / drift / { drift = $(NF - 5) }
   END {
-    end = sprintf("%6.2f s", ended - started)
-    if (against != "") end = end sprintf(" (%+.2f)", ended - started - against)
     printf "%-14s  end %s  drift %s s  never heard:%s  heard after its close: %s  after the server was back: %d of %d heard (first: %s)  streams left: %d%s\n",
       mode, end, drift, (unheard == "" ? " none" : unheard), closed, heard, after, (first == "" ? "-" : first), left, stopped
   }' "$work/narrations" "$work/heard.txt"

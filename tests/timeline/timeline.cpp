@@ -32,9 +32,11 @@ constexpr std::string_view kUsage =
     "from a second before it starts to its end; between them, what it draws while no\n"
     "narration plays.\n";
 
-std::string seconds(milliseconds time) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%6.2f", double(time.count()) / 1000);
+// Seconds in a column of six characters, wider when they need more: a
+// page's times stay apart from the words around them however long it is.
+std::string seconds(milliseconds time, int width = 6) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%*.2f", width, double(time.count()) / 1000);
     return text;
 }
 
@@ -62,9 +64,9 @@ void print_page(const frame::Unit& unit, const frame::LessonPage& page) {
     };
     for (const harness::Narration& narration : timeline.narrations) {
         print_unheard(narration.start - kLead);
-        std::cout << "\n" << seconds(narration.start) << " -" << seconds(narration.end) << "  "
+        std::cout << "\n" << seconds(narration.start) << " - " << seconds(narration.end) << "  "
                   << narration.sound << (narration.waits ? " (the page waits)" : "");
-        if (narration.closed) std::cout << " (closed at" << seconds(*narration.closed) << ")";
+        if (narration.closed) std::cout << " (closed at " << seconds(*narration.closed, 0) << ")";
         std::cout << "  「" << narration.sentence << "」\n";
         for (std::size_t i = unheard; i < timeline.drawings.size(); ++i) {
             const harness::Drawing& drawing = timeline.drawings[i];
