@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
         return play_then_stop(argv[2]);
     }
     if (!sound_server::test_server().installed()) {
-        std::printf("SKIPPED: pulseaudio is not installed (scripts/test installs it); "
+        std::printf("SKIPPED: the sound server is not installed (pulseaudio, which scripts/test "
+                    "installs, or with COURSE_SOUND_SERVER=pipewire pipewire-pulse); "
                     "narration was not played to a sound output\n");
         return 77;
     }
