@@ -42,13 +42,17 @@ fail() {
 # SHOWN_WITHIN: as long as a loaded machine may take to start the program and
 # the tools that look (each xdotool and each look a process of its own).
 # A program that has ended shows nothing more: the wait fails at once, with
-# what it said.
+# what it said, unless CHECK holds once the program is seen to have ended
+# (it may be the end itself that is waited for, or what came just before).
 readonly SHOWN_WITHIN=30
 wait_for() {
   local seconds=$1; shift
   local deadline=$((SECONDS + seconds))
   until "$@"; do
-    [ -z "$program_pid" ] || ! ended || fail "the program ended while the test waited for: $*"
+    if [ -n "$program_pid" ] && ended; then
+      "$@" && return 0
+      fail "the program ended while the test waited for: $*"
+    fi
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
