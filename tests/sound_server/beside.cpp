@@ -5,33 +5,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace sound_server {
 
 namespace fs = std::filesystem;
 
-Beside::Beside() : pipe_(fs::temp_directory_path() / "beside") {
-    const std::string sink = "sink_name=beside format=s16le channels=1 use_system_clock_for_timing=yes rate=" +
-                             std::to_string(kSpeakersRate) + " file=" + pipe_.string();
-    if (FILE* pactl = ::popen(("LC_ALL=C pactl load-module module-pipe-sink " + sink + " 2>/dev/null").c_str(), "r")) {
-        char number[32] = {};
-        if (std::fgets(number, sizeof number, pactl) != nullptr) module_ = std::strtol(number, nullptr, 10);
-        if (::pclose(pactl) != 0) module_ = -1;
-    }
-    if (module_ >= 0) recorder_.emplace(pipe_.parent_path() / "beside.wav", pipe_);
-}
+Beside::Beside() : recorder_(fs::temp_directory_path() / "beside.wav", test_server().beside()) {}
 
-Beside::~Beside() {
-    stop();
-    recorder_.reset();
-    if (module_ >= 0) std::system(("pactl unload-module " + std::to_string(module_) + " 2>/dev/null").c_str());
-}
+Beside::~Beside() { stop(); }
 
 bool Beside::recording() {
-    if (!recorder_ || !recorder_->recording()) return false;
+    if (!recorder_.recording()) return false;
     begun_ = std::chrono::steady_clock::now();
     return true;
 }
@@ -57,9 +42,6 @@ void Beside::stop() {
     paplay_ = -1;
 }
 
-std::optional<harness::VoicedSound> Beside::heard() {
-    if (!recorder_) return std::nullopt;
-    return harness::voiced_sound(recorder_->stop());
-}
+std::optional<harness::VoicedSound> Beside::heard() { return harness::voiced_sound(recorder_.stop()); }
 
 }  // namespace sound_server

@@ -1,10 +1,11 @@
 #pragma once
-// paplay beside the player under test, on a pipe sink of its own on the same
-// sound server, recorded as the speakers are (recorder.h): handed the same
-// line at the same moment as the player and ended as the page closes it, it
-// is heard as much of the line as the server, loaded or not, lets any
-// player be heard then.  A test judges the player against it where a
-// starved server cannot be ruled out.  The sink goes with it.
+// paplay beside the player under test, on the sound server's second pipe
+// sink ("beside", in the same process as the speakers: on PipeWire, pipewire
+// itself), recorded as the speakers are (recorder.h): handed the same line
+// at the same moment as the player and ended as the page closes it, it is
+// heard as much of the line as the server, loaded or not, lets any player be
+// heard then.  A test judges the player against it where a starved server
+// cannot be ruled out.
 
 #include <sys/types.h>
 
@@ -37,9 +38,7 @@ public:
     std::optional<harness::VoicedSound> heard();
 
 private:
-    std::filesystem::path pipe_;
-    long module_ = -1;
-    std::optional<Recorder> recorder_;
+    Recorder recorder_;
     std::chrono::steady_clock::time_point begun_;
     pid_t paplay_ = -1;
 };

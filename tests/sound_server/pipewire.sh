@@ -4,7 +4,8 @@
 # session of their own; its speakers a sink of pipewire itself, as a sound
 # card's is (a pipe tunnel, loaded from a drop-in of FOLDER's configuration),
 # writing into FOLDER/speakers (16-bit mono, 48000 Hz) while it plays: they
-# stay when pipewire-pulse alone goes.  Its PulseAudio socket is
+# stay when pipewire-pulse alone goes.  A second such sink, "beside", writes
+# into FOLDER/beside.  Its PulseAudio socket is
 # FOLDER/native once it takes connections with the speakers in place, as
 # the PulseAudio daemon's is.  FOLDER/pulse.pid holds pipewire-pulse's
 # process; SIGUSR1 starts pipewire-pulse again (after it was killed).  Runs
@@ -22,21 +23,27 @@ unset DISPLAY
 # Started again in the folder of one that was killed: its sockets are stale.
 rm -rf "$folder/bus" "$folder/pipewire-0" "$folder/pipewire-0-manager" "$folder/pulse" "$folder/native"
 mkdir -p "$XDG_CONFIG_HOME/pipewire/pipewire.conf.d"
-cat >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/speakers.conf" <<EOF
-context.modules = [
+pipe_sink() {
+  cat <<EOF
   { name = libpipewire-module-pipe-tunnel
     args = {
       tunnel.mode = sink
-      pipe.filename = "$folder/speakers"
+      pipe.filename = "$folder/$2"
       audio.format = S16LE
       audio.rate = 48000
       audio.channels = 1
       audio.position = [ MONO ]
-      node.name = course
+      node.name = $1
     }
   }
-]
 EOF
+}
+{
+  echo "context.modules = ["
+  pipe_sink course speakers
+  pipe_sink beside beside
+  echo "]"
+} >"$XDG_CONFIG_HOME/pipewire/pipewire.conf.d/speakers.conf"
 up() { for _ in $(seq 150); do "$@" && return 0; sleep 0.1; done; echo "pipewire.sh: no $*" >&2; exit 1; }
 start_pulse() {
   pipewire-pulse &

@@ -87,12 +87,14 @@ void schedule_as_on_a_desktop(pid_t daemon) {
     std::freopen("/dev/null", "w", stdout);
     const std::string socket_module = "module-native-protocol-unix auth-anonymous=1 socket=" +
                                       (folder / "native").string();
-    const std::string speakers = "module-pipe-sink sink_name=course format=s16le channels=1 rate=" +
-                                 std::to_string(kSpeakersRate) + " use_system_clock_for_timing=yes file=" +
-                                 (folder / "speakers").string();
+    // The speakers are loaded first: the server's default sink.
+    const auto pipe_sink = [&](const std::string& name, const std::string& pipe) {
+        return "module-pipe-sink sink_name=" + name + " format=s16le channels=1 rate=" +
+               std::to_string(kSpeakersRate) + " use_system_clock_for_timing=yes file=" + (folder / pipe).string();
+    };
     std::vector<std::string> words{"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                   "--use-pid-file=no", "--log-target=stderr",
-                                   "-L", speakers, "-L", socket_module};
+                                   "--use-pid-file=no", "--log-target=stderr", "-L", pipe_sink("course", "speakers"),
+                                   "-L", pipe_sink("beside", "beside"), "-L", socket_module};
     if (on_pipewire()) words = {"bash", (fs::path(__FILE__).parent_path() / "pipewire.sh").string(), folder.string()};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

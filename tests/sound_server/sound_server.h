@@ -35,6 +35,9 @@ public:
 
     // The pipe the daemon's speakers write into (tests/sound_server/recorder.h).
     std::filesystem::path speakers() const { return folder_ / "speakers"; }
+    // The pipe of a second such sink, "beside", in the same process as the
+    // speakers (tests/sound_server/beside.h).
+    std::filesystem::path beside() const { return folder_ / "beside"; }
 
     // Stops the daemon (every process of it) where it is, as a hung one, and
     // lets it go on.

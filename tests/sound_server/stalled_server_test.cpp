@@ -38,6 +38,12 @@ constexpr auto kAhead = 400ms;
 constexpr auto kApart = 1500ms;
 // What a server woken from a stop may skip of a line it was playing.
 constexpr auto kLostInAStop = 400ms;
+// What a server that goes on may still play of a line closed while it was
+// stopped, before it drops it, whatever paplay's beside it does: the two
+// are not dropped together (measured on PipeWire, loaded: up to 1.04 s of
+// ours, none of paplay's).  The line after them is played that much later
+// too, to be heard apart.
+constexpr auto kPlayedOn = 1500ms;
 
 // The test's server stopped, and going on again however the test ends.
 struct Stopped {
@@ -78,7 +84,7 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
         send("close wave2");
         std::this_thread::sleep_until(stopped_at + kStall);
     }
-    player.sleep(kApart);
+    player.sleep(kPlayedOn + kApart);
     send("open SHORT.WAV alias wave1");
     send("play wave1");
     send("play wave1");  // from its start again: the first is ended
@@ -98,13 +104,14 @@ TEST(StalledServer, NoCommandHoldsThePageNorPlaysAClosedLineAndNothingOfOursIsLe
     EXPECT_LE(short_line, 600ms) << "the short line, heard alone";
     parts->pop_back();
     // Once it goes on, a loaded server may play on a while before it drops
-    // what it was told to: as long as it plays on paplay's line beside it,
-    // which paplay handed it whole and left as the page closed its line.
+    // what it was told to: kPlayedOn, or as long as it plays on paplay's line
+    // beside it, which paplay handed it whole and left as the page closed its
+    // line.
     const std::optional<harness::VoicedSound> heard_beside = beside.heard();
     ASSERT_TRUE(heard_beside);
     const milliseconds paplays = harness::kVoicedFrame * static_cast<long>(heard_beside->voiced());
     EXPECT_LE(harness::kVoicedFrame * std::accumulate(parts->begin(), parts->end(), std::size_t{0}),
-              std::max(std::chrono::duration_cast<milliseconds>(heard_before_the_stop), paplays) + kAhead)
+              std::max(std::chrono::duration_cast<milliseconds>(heard_before_the_stop + kPlayedOn), paplays) + kAhead)
         << "of the long line, closed while the server was stopped (paplay's beside: " << paplays.count() << " ms)";
 }
 
