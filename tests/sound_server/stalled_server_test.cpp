@@ -36,8 +36,10 @@ constexpr auto kStall = 2500ms;
 constexpr auto kAhead = 400ms;
 // Apart enough to tell the lines apart in the recording.
 constexpr auto kApart = 1500ms;
-// What a server woken from a stop may skip of a line it was playing.
-constexpr auto kLostInAStop = 400ms;
+// What a server woken from a 0.6 s stop may skip of a line it was playing:
+// up to about as long as it was stopped (PipeWire's speakers, loaded: 0.43 s
+// measured).
+constexpr auto kLostInAStop = 700ms;
 // What a server that goes on may still play of a line closed while it was
 // stopped, before it drops it, whatever paplay's beside it does: the two
 // are not dropped together (measured on PipeWire, loaded: up to 1.04 s of
