@@ -42,7 +42,7 @@ constexpr auto kApart = 1500ms;
 constexpr auto kLostInAStop = 700ms;
 // What a server that goes on may still play of a line closed while it was
 // stopped, before it drops it, whatever paplay's beside it does: the two
-// are not dropped together (measured on PipeWire, loaded: up to 1.04 s of
+// are not dropped together (measured on PipeWire, loaded: up to 1.12 s of
 // ours, none of paplay's).  The line after them is played that much later
 // too, to be heard apart.
 constexpr auto kPlayedOn = 1500ms;
