@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "platform/repeat_without_release.h"
+
 namespace platform {
 
 std::optional<int> next_focus_place(std::span<const FocusControl> controls, int from,
@@ -54,6 +56,7 @@ QWidget* focused_in(QWidget* window) {
 
 KeyboardFocus::KeyboardFocus(FocusFormLookup lookup) : lookup_(std::move(lookup)) {
     if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    ask_for_repeats_without_release();
 }
 
 KeyboardFocus::~KeyboardFocus() {
@@ -61,37 +64,39 @@ KeyboardFocus::~KeyboardFocus() {
 }
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ApplicationDeactivate) held_.forget_all();
     if (!is_key_event(event) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // A key reaches the focused widget first, then its parents: it is
+    // looked at once, at the first.
+    if (widget != focused_in(widget->window())) return false;
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const HeldKeys::Stroke stroke = held_.take(key, widget);
+    if (stroke.went_down_on != widget) return true;   // see the header
+
     const std::optional<FocusForm> form = lookup_(widget->window());
     if (!form) return false;
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-
-    // A key that the focused control left passes on to its form; the rules
-    // apply to the focused widget only.
-    if (widget != focused_in(form->window)) return false;
     // Ctrl+C stops the program on the form itself; a control keeps it (an
     // edit field copies).
     if (is_interrupt(key) && widget == form->window) {   // the typed keys are discarded
-        if (event->type() == QEvent::KeyPress && !key.isAutoRepeat() && stop_) stop_();
+        if (event->type() == QEvent::KeyPress && !stroke.repeat && stop_) stop_();
         return true;
     }
-    if (is_tab(key)) return tab(*form, widget, key);
+    // A Tab that moved the focus went down on the widget it left, so its
+    // repeats and its release end above; one that found no other place
+    // leaves them, as it was left itself, to the window.
+    if (is_tab(key)) {
+        if (event->type() != QEvent::KeyPress || stroke.repeat) return false;
+        return tab(*form, widget, key);
+    }
     if (is_press_key(key)) {
-        if (auto* button = qobject_cast<QPushButton*>(widget)) return press_button(button, key);
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            return press_button(button, key, stroke.repeat);
     }
     return false;
 }
 
 bool KeyboardFocus::tab(const FocusForm& form, QWidget* focused, const QKeyEvent& key) {
-    if (key.type() == QEvent::KeyRelease) {
-        const bool moved = tab_moved_;
-        if (!key.isAutoRepeat()) tab_moved_ = false;
-        return moved;
-    }
-    if (key.isAutoRepeat()) return tab_moved_;   // held Tab moves no further
-    tab_moved_ = false;
-
     const bool with_ctrl = key.modifiers() & Qt::ControlModifier;
     if (with_ctrl && (focused == form.window || qobject_cast<QLineEdit*>(focused))) return false;
 
@@ -108,14 +113,13 @@ bool KeyboardFocus::tab(const FocusForm& form, QWidget* focused, const QKeyEvent
     if (!place) return false;
     QWidget* target = *place == kFormItself ? form.window : form.controls[*place].widget;
     target->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    tab_moved_ = true;
     return true;
 }
 
 // The press shows the button pushed in, the release clicks it; held-key
 // repeats do nothing.
-bool KeyboardFocus::press_button(QAbstractButton* button, const QKeyEvent& key) {
-    if (key.isAutoRepeat()) return true;
+bool KeyboardFocus::press_button(QAbstractButton* button, const QKeyEvent& key, bool repeat) {
+    if (repeat) return true;
     if (key.type() == QEvent::KeyPress) {
         held_button_ = button;
         held_key_ = key.key();

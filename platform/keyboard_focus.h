@@ -5,6 +5,11 @@
 // the focused push button; Ctrl+C on the form itself stops the program, while
 // a control that holds the focus keeps it (an edit field copies).  Bitmap
 // buttons take no keys, and Enter in an edit field does nothing.
+//
+// A held key does what one press does: it belongs to the widget it went
+// down on, and its repeats and its release reach no other (not the field the
+// focus moved to, nor the window beneath a box it closed).  On a push button
+// its repeats do nothing; in an edit field they repeat as there.
 
 #include <QObject>
 #include <QPointer>
@@ -14,6 +19,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/held_keys.h"
 
 class QAbstractButton;
 class QKeyEvent;
@@ -59,11 +66,11 @@ protected:
 
 private:
     bool tab(const FocusForm& form, QWidget* focused, const QKeyEvent& key);
-    bool press_button(QAbstractButton* button, const QKeyEvent& key);
+    bool press_button(QAbstractButton* button, const QKeyEvent& key, bool repeat);
 
     FocusFormLookup lookup_;
     std::function<void()> stop_;
-    bool tab_moved_ = false;                       // the held Tab moved the focus
+    HeldKeys held_;
     QPointer<QAbstractButton> held_button_;        // pressed by Enter or Space
     int held_key_ = 0;
 };

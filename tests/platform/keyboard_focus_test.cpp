@@ -1,6 +1,7 @@
 // Tab, Enter, Space and Ctrl+C on the program's forms.
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "tests/platform/window_set_fixture.h"
@@ -9,6 +10,9 @@ namespace platform::testing {
 namespace {
 
 using Names = std::vector<std::string>;
+
+constexpr harness::Repeats kRepeats[] = {harness::Repeats::PressesAlone,
+                                         harness::Repeats::AfterAReleaseOfTheSameTime};
 
 TEST_F(WindowSetTest, TabWalksTheControlsInDescriptionOrderThroughTheFormItself) {
     // FORM7 lists BUTTON2 before EDIT2.
@@ -38,15 +42,6 @@ TEST_F(WindowSetTest, TabWalksTheControlsInDescriptionOrderThroughTheFormItself)
     EXPECT_EQ(focused(), edit);
     EXPECT_TRUE(bar.has_focus());
     EXPECT_TRUE(queue.size() == 0);
-}
-
-TEST_F(WindowSetTest, AHeldTabMovesTheFocusOnce) {
-    Form& entry = shown("FORM3", {0, 414});   // EDIT1, then BUTTON1
-    entry.edit("EDIT1").focus();
-    held_key(Qt::Key_Tab, 5);
-    EXPECT_EQ(focused(), entry.control_widget("BUTTON1"));
-    held_key(Qt::Key_Tab, 3);
-    EXPECT_EQ(focused(), entry.window_widget());
 }
 
 TEST_F(WindowSetTest, NavigationButtonsCannotBeReachedWithTab) {
@@ -80,15 +75,6 @@ TEST_F(WindowSetTest, EnterOrSpaceOnTheFocusedOkButtonAnswersButNotInTheField) {
     key(Qt::Key_Return);
     key(Qt::Key_Space);
     EXPECT_EQ(handlers_run(), (Names{"BUTTON2_ON", "BUTTON2_ON"}));
-
-    // The press shows the button pushed in; the release answers, once.
-    send(ok, QEvent::KeyPress, Qt::Key_Return, false);
-    EXPECT_TRUE(ok->isDown());
-    EXPECT_EQ(queue.size(), 0u);
-    send(ok, QEvent::KeyRelease, Qt::Key_Return, false);
-    EXPECT_FALSE(ok->isDown());
-    held_key(Qt::Key_Space, 4);
-    EXPECT_EQ(handlers_run(), (Names{"BUTTON2_ON", "BUTTON2_ON"}));
 }
 
 TEST_F(WindowSetTest, CtrlCOnAFormItselfStopsTheProgramButNotOnItsControls) {
@@ -100,13 +86,16 @@ TEST_F(WindowSetTest, CtrlCOnAFormItselfStopsTheProgramButNotOnItsControls) {
 
     // On the form itself it stops the program as it goes down, once however
     // long it is held.
-    QWidget* form = focused();
-    ASSERT_EQ(form, bar.window_widget());
-    send(form, QEvent::KeyPress, Qt::Key_C, false, Qt::ControlModifier);
-    EXPECT_EQ(stops, 1);
-    send(form, QEvent::KeyRelease, Qt::Key_C, true, Qt::ControlModifier);
-    send(form, QEvent::KeyPress, Qt::Key_C, true, Qt::ControlModifier);
-    send(form, QEvent::KeyRelease, Qt::Key_C, false, Qt::ControlModifier);
+    ASSERT_EQ(focused(), bar.window_widget());
+    for (harness::Repeats how : kRepeats) {
+        harness::HeldKey c(Qt::Key_C, how, Qt::ControlModifier);
+        EXPECT_EQ(stops, 1);
+        c.repeat(3);
+        c.let_go();
+        EXPECT_EQ(stops, 1);
+        stops = 0;
+    }
+    key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(stops, 1);
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(stops, 2);
@@ -124,8 +113,112 @@ TEST_F(WindowSetTest, CtrlCOnAFormItselfStopsTheProgramButNotOnItsControls) {
     other.activateWindow();
     other.setFocus();
     windows->read_input();
-    QTest::keyClick(&other, Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(stops, 2);
+}
+
+// A key held down does what one press does, whether the X server sends its
+// repeats as presses alone or each after a release of the same time: Tab
+// moves the focus one place; Enter or Space shows the focused push button
+// pushed in and clicks it once (at the release, where the repeats come as
+// presses alone) and types nothing where the click sends the focus; in an
+// edit field a key repeats.
+TEST_F(WindowSetTest, AHeldKeyDoesWhatOnePressDoes) {
+    struct Case {
+        const char* form;
+        const char* focus;            // null: the form itself
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        const char* ends_on;          // null: the form itself
+        Names clicks;
+        const char* field_text;       // of the form's field, at the end
+        bool click_focuses_field;     // as the answer handlers do
+    };
+    const Case cases[] = {
+        {"FORM3", "EDIT1", Qt::Key_Tab, {}, "BUTTON1", {}, "", false},
+        {"FORM3", "BUTTON1", Qt::Key_Backtab, Qt::ShiftModifier, "EDIT1", {}, "", false},
+        {"FORM7", nullptr, Qt::Key_Tab, {}, "BUTTON2", {}, "", false},
+        {"FORM7", "BUTTON2", Qt::Key_Return, {}, "BUTTON2", {"BUTTON2_ON"}, "", false},
+        {"FORM7", "BUTTON2", Qt::Key_Space, {}, "EDIT2", {"BUTTON2_ON"}, "", true},
+        {"FORM7", "EDIT2", Qt::Key_7, {}, "EDIT2", {}, "777777", false},
+    };
+    for (const Case& c : cases) {
+        for (harness::Repeats how : kRepeats) {
+            const bool as_presses = how == harness::Repeats::PressesAlone;
+            SCOPED_TRACE(std::string(c.form) + " " + (c.focus ? c.focus : "itself") + ", key " +
+                         std::to_string(c.key) +
+                         (as_presses ? ", repeats as presses" : ", repeats after releases"));
+            Form& form = shown(c.form, {0, 414});
+            const char* field = std::string_view(c.form) == "FORM3" ? "EDIT1" : "EDIT2";
+            auto widget_of = [&](const char* name) {
+                return name ? form.control_widget(name) : form.window_widget();
+            };
+            form.edit(field).set_text("");
+            widget_of(c.focus)->setFocus();
+            handlers_run();
+
+            harness::HeldKey key(c.key, how, c.held, [&] {
+                if (c.click_focuses_field && queue.size() > 0) widget_of(field)->setFocus();
+            });
+            key.repeat(5);
+            auto* button = qobject_cast<QPushButton*>(widget_of(c.focus));
+            if (as_presses && button && !c.clicks.empty()) {   // pushed in until the release
+                EXPECT_TRUE(button->isDown());
+                EXPECT_EQ(queue.size(), 0u);
+            }
+            key.let_go();
+            Names clicks = handlers_run();
+            std::erase_if(clicks, [](const std::string& h) { return h.ends_with("_CHANGE"); });
+            EXPECT_EQ(clicks, c.clicks);
+            EXPECT_EQ(focused(), widget_of(c.ends_on));
+            EXPECT_EQ(form.edit(field).text(), c.field_text);
+            if (button) EXPECT_FALSE(button->isDown());
+        }
+    }
+}
+
+// Enter held on a message box over the bar closes it once; its repeats and
+// its release do not reach the "O  K" that has the focus beneath.
+TEST_F(WindowSetTest, AHeldEnterClosesAMessageBoxOnceAndNothingBeneath) {
+    Form& bar = shown("FORM7", {0, 414});
+    QWidget* ok = bar.control_widget("BUTTON2");
+    for (harness::Repeats how : kRepeats) {
+        QMessageBox box(QMessageBox::Warning, "expr-solve-2.EXE", "その番号はありません！",
+                        QMessageBox::Ok);
+        int closed = 0;
+        QObject::connect(&box, &QMessageBox::finished, [&] { ++closed; });
+
+        box.show();
+        box.activateWindow();
+        windows->read_input();
+        box.button(QMessageBox::Ok)->setFocus();
+        harness::HeldKey enter(Qt::Key_Return, how, {}, [&] {
+            if (box.isVisible() || focused() == ok) return;
+            bar.focus();                           // the focus back beneath
+            windows->read_input();
+            ok->setFocus();
+        });
+        enter.repeat(5);
+        enter.let_go();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(handlers_run(), Names{});
+        EXPECT_FALSE(static_cast<QPushButton*>(ok)->isDown());
+    }
+}
+
+// A key let go while the program had not the keyboard is a new key when it
+// is pressed again, wherever.
+TEST_F(WindowSetTest, AKeyLetGoElsewhereIsNewWhenPressedAgain) {
+    Form& bar = shown("FORM7", {0, 414});
+    bar.control_widget("EDIT2")->setFocus();
+    harness::HeldKey space(Qt::Key_Space, harness::Repeats::PressesAlone);
+    QEvent away(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &away);
+    bar.control_widget("BUTTON2")->setFocus();
+    key(Qt::Key_Space);
+    Names clicks = handlers_run();
+    std::erase(clicks, "EDIT2_CHANGE");
+    EXPECT_EQ(clicks, Names{"BUTTON2_ON"});
 }
 
 }  // namespace

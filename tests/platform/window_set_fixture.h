@@ -15,6 +15,7 @@
 
 #include "platform/event_queue.h"
 #include "platform/window_set.h"
+#include "tests/support/key_strokes.h"
 
 namespace platform::testing {
 
@@ -44,25 +45,7 @@ protected:
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         ASSERT_NE(focused(), nullptr);
-        QTest::keyClick(focused(), key, modifiers);
-    }
-
-    // A key held down: the first press, then the system's repeats.
-    void held_key(Qt::Key key, int repeats) {
-        ASSERT_NE(focused(), nullptr);
-        QWidget* target = focused();
-        send(target, QEvent::KeyPress, key, false);
-        for (int i = 0; i < repeats; ++i) {
-            send(target, QEvent::KeyRelease, key, true);
-            send(target, QEvent::KeyPress, key, true);
-        }
-        send(focused(), QEvent::KeyRelease, key, false);
-    }
-
-    static void send(QWidget* to, QEvent::Type type, Qt::Key key, bool repeat,
-                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QKeyEvent event(type, key, modifiers, QString(), repeat);
-        QApplication::sendEvent(to, &event);
+        harness::click_key(key, modifiers);
     }
 
     // The handlers of the events queued so far, oldest first.

@@ -18,34 +18,12 @@ program=$(realpath "$1") layout=$(realpath "$2") root_colours=$(realpath "$3") w
 source "$(dirname "$0")/bare_x.sh"
 readonly BEFOR_BUTTON="138 456"                # the one with a tool tip
 readonly ENTRY_BAR_WORD="200,415,40,22"        # "から" on the entry bar only
-readonly PRAISE_CELLS="0,292,120,20"           # where the praise stands
-readonly PRAISE_ROW_REST="120,292,510,20"      # the rest of its rows
-readonly PINK=FF80FF LIGHT_GREEN=80FF80 DARK_GREEN=008000 RED=FF0000 BAR_GREY=C0C0C0
+readonly BAR_GREY=C0C0C0
 start_program
 
 # --- contents page, page 1 left while it animates, start page 2 from problem 1 -
-wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear"
-cp "$work/last.png" "$work/start.png"
-click "$NEXT_BUTTON"
-wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $PINK || fail "page 1's start-from dialog did not appear"
-type_keys 1
-click "$BAR_OK_BUTTON"
-wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "page 1 did not start"
-sleep 1   # well inside the page's first pauses, which last a minute together
-click "$NEXT_BUTTON"
-wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $LIGHT_GREEN ||
-  fail "page 2's start-from dialog did not appear (a click while page 1 animates must leave it)"
-type_keys 1
-click "$BAR_OK_BUTTON"
-wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "problem 1 of page 2 did not appear"
+open_exercise_page_2
 wait_for $SHOWN_WITHIN shows_all "$ENTRY_BAR_WORD" $BAR_GREY || fail "the entry bar still lies over the answer bar"
-# Looks at the praise rows: the red of the praise, and the dark green and the
-# red in the rest of its rows, on one screen.
-praised() {
-  read -r praise_red rest_green rest_red < <(look "$PRAISE_CELLS=$RED" \
-    "$PRAISE_ROW_REST=$DARK_GREEN" "$PRAISE_ROW_REST=$RED" | paste -s -d' ')
-  [ "$praise_red" -gt 100 ]
-}
 ! praised || fail "the praise stands there before any answer"
 
 # --- the tool tip of 前ページ, the focus staying in the answer field ------------

@@ -10,7 +10,9 @@
 readonly NEXT_BUTTON="226 456" EXIT_BUTTON="578 456" BAR_OK_BUTTON="360 425"
 readonly OFF_THE_WINDOWS="816 576"             # bare root window
 readonly CANVAS_PATCH="300,370,40,20"          # below every page's text
-readonly YELLOW=FFFF00
+readonly PRAISE_CELLS="0,292,120,20"           # where the praise stands
+readonly PRAISE_ROW_REST="120,292,510,20"      # the rest of its rows
+readonly YELLOW=FFFF00 PINK=FF80FF LIGHT_GREEN=80FF80 DARK_GREEN=008000 RED=FF0000
 
 for tool in Xvfb xdotool iconv; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/test installs it)" >&2; exit 1; }
@@ -73,6 +75,34 @@ focus_place() {
 }
 # Keys go where the program put the focus: the pointer rests on no window.
 type_keys() { xdotool mousemove $OFF_THE_WINDOWS type "$1"; }
+
+# From the contents page to problem 1 of page 2 of a unit, through page 1,
+# left while it animates (a click must leave it); the contents page is kept
+# as start.png.
+open_exercise_page_2() {
+  wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $YELLOW || fail "the contents page did not appear"
+  cp "$work/last.png" "$work/start.png"
+  click "$NEXT_BUTTON"
+  wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $PINK || fail "page 1's start-from dialog did not appear"
+  type_keys 1
+  click "$BAR_OK_BUTTON"
+  wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "page 1 did not start"
+  sleep 1   # well inside the page's first pauses, which last a minute together
+  click "$NEXT_BUTTON"
+  wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $LIGHT_GREEN ||
+    fail "page 2's start-from dialog did not appear (a click while page 1 animates must leave it)"
+  type_keys 1
+  click "$BAR_OK_BUTTON"
+  wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "problem 1 of page 2 did not appear"
+}
+
+# Looks at the praise rows of an exercise page: the red of the praise, and
+# the dark green and the red in the rest of its rows, on one screen.
+praised() {
+  read -r praise_red rest_green rest_red < <(look "$PRAISE_CELLS=$RED" \
+    "$PRAISE_ROW_REST=$DARK_GREEN" "$PRAISE_ROW_REST=$RED" | paste -s -d' ')
+  [ "$praise_red" -gt 100 ]
+}
 
 # --- a course folder and a fresh X server with no window manager -------------
 "$layout" "$work/course" >/dev/null

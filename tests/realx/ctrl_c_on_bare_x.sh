@@ -17,7 +17,6 @@ program=$(realpath "$1") layout=$(realpath "$2") root_colours=$(realpath "$3") w
 source "$(dirname "$0")/bare_x.sh"
 readonly STOP_TITLE='^expr-solve-2\.EXE$'
 readonly CANVAS_SPOT="320 300"                 # on the canvas, clear of every bar
-readonly PINK=FF80FF
 readonly BOX_WITHIN=10                         # seconds
 
 box_shown() { xdotool search --onlyvisible --name "$STOP_TITLE" >/dev/null 2>&1; }

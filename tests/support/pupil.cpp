@@ -7,6 +7,7 @@
 
 #include "frame/handlers.h"
 #include "platform/run_error.h"
+#include "tests/support/key_strokes.h"
 
 namespace harness {
 namespace {
@@ -89,7 +90,7 @@ Pupil& Pupil::type(std::string_view field, std::string_view text) {
 
 Pupil& Pupil::key(std::string_view control, int qt_key, Qt::KeyboardModifiers held) {
     QWidget* widget = form_holding(control).control_widget(control);
-    QTest::keyClick(widget, Qt::Key(qt_key), held);
+    click_key(Qt::Key(qt_key), held, widget);
     run_until_idle();
     return *this;
 }
