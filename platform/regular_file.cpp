@@ -50,4 +50,16 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file, 
     return opened->read(0, most);
 }
 
+bool is_refused(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return errno == EACCES;
+    if (!S_ISREG(status.st_mode)) return false;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 }  // namespace platform

@@ -42,4 +42,9 @@ private:
 std::optional<std::string> read_regular_file(const std::filesystem::path& file,
                                              std::size_t most = std::numeric_limits<std::size_t>::max());
 
+// Whether what stops a regular file being read is a permission: the file is
+// there and may not be read, or a folder on its way may not be searched.
+// A missing file, and anything there that is no regular file, is not refused.
+bool is_refused(const std::filesystem::path& file);
+
 }  // namespace platform
