@@ -32,16 +32,11 @@ struct FileStart {
     TextEnd end;
 };
 
-// Why a file cannot be read: one there that this pupil may not read (or
-// whose folder may not be searched) is a permission refused; one missing, or
-// no regular file (a folder, a named pipe), is a file not found.
-platform::ErrorNumber unread(const std::filesystem::path& file) {
-    return platform::is_refused(file) ? platform::ErrorNumber::PermissionDenied : platform::ErrorNumber::FileNotFound;
-}
-
+// A file that is missing, refused or no regular file (a folder, a named
+// pipe) is one that cannot be read, with the error that says which.
 FileStart read_start(const std::filesystem::path& file) {
     std::optional<std::string> bytes = platform::read_regular_file(file, kMostRead + 1);  // one more tells a longer file
-    if (!bytes) throw platform::RunError(unread(file));
+    if (!bytes) throw platform::RunError(platform::unread_error(file));
     const TextEnd end = bytes->size() > kMostRead ? TextEnd::Cut : TextEnd::File;
     return {std::move(*bytes), end};
 }
@@ -84,7 +79,8 @@ void write_stored_progress(const platform::DriveView& drive, std::string_view re
                            const RecordLayout& layout, const PassFlags& flags, platform::Clock& clock) {
     const std::filesystem::path record = record_path(drive, record_name);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(record, error)) throw platform::RunError(unread(record));
+    if (!std::filesystem::is_regular_file(record, error))
+        throw platform::RunError(platform::unread_error(record));
     replace_file(
         record, [&] { return progress_text(layout, with_passes_kept(flags, flags_held(record, layout))); },
         {.clock = clock, .most = kMostWait});
