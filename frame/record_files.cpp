@@ -32,11 +32,11 @@ struct FileStart {
     TextEnd end;
 };
 
-// A file that is missing, or is no regular file (a folder, a named pipe), is
-// one that cannot be read.
+// A file that is missing, refused or no regular file (a folder, a named
+// pipe) is one that cannot be read, with the error that says which.
 FileStart read_start(const std::filesystem::path& file) {
     std::optional<std::string> bytes = platform::read_regular_file(file, kMostRead + 1);  // one more tells a longer file
-    if (!bytes) throw platform::RunError(platform::ErrorNumber::FileNotFound);
+    if (!bytes) throw platform::RunError(platform::unread_error(file));
     const TextEnd end = bytes->size() > kMostRead ? TextEnd::Cut : TextEnd::File;
     return {std::move(*bytes), end};
 }
@@ -80,7 +80,7 @@ void write_stored_progress(const platform::DriveView& drive, std::string_view re
     const std::filesystem::path record = record_path(drive, record_name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(record, error))
-        throw platform::RunError(platform::ErrorNumber::FileNotFound);
+        throw platform::RunError(platform::unread_error(record));
     replace_file(
         record, [&] { return progress_text(layout, with_passes_kept(flags, flags_held(record, layout))); },
         {.clock = clock, .most = kMostWait});

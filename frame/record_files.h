@@ -20,9 +20,11 @@ struct StoredProgress {
 // "C:\DI1" + name it names, after removing what cut-short rewrites of that
 // record left beside it (unless another copy's rewrite holds its lock:
 // that is never waited for).  Only the start of each file is read, however long
-// it is.  A file missing or no regular file is a RunError (FileNotFound); a
-// file ending too soon, one whose items run on past that start, or a record
-// in a form the course never writes, one of InputPastEnd.
+// it is.  A file missing or no regular file is a RunError (FileNotFound); one
+// there that the pupil may not read, or in a folder the pupil may not search,
+// one of PermissionDenied; a file ending too soon, one whose items run on past
+// that start, or a record in a form the course never writes, one of
+// InputPastEnd.
 StoredProgress read_stored_progress(const platform::DriveView& drive, const RecordLayout& layout);
 
 // Rewrites the progress record "C:\DI1" + name from the flags (through a
@@ -30,7 +32,8 @@ StoredProgress read_stored_progress(const platform::DriveView& drive, const Reco
 // another copy of the unit, started alongside, may have written its passes
 // since this one read the record.  The old record stays whole until the new
 // one is complete, whatever other copies of a unit do with it meanwhile; a
-// record that is missing is a RunError (FileNotFound), one that cannot be
+// record that is missing is a RunError (FileNotFound), one in a folder the
+// pupil may not search one of PermissionDenied, one that cannot be
 // rewritten, or whose lock another copy holds for seconds on the clock,
 // one of FileNotOpened; a record that a start-up would refuse is left as it
 // is, the same RunError.

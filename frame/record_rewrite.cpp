@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
+#include "platform/access_list.h"
 #include "platform/run_error.h"
 
 namespace frame {
@@ -27,7 +29,8 @@ constexpr int kNameTries = 100;
 
 // How old a rewrite's file must be before a copy that cannot lock the
 // record takes it for left over: another copy, on a machine whose locks
-// work, may be writing it, and none takes this long.
+// work, may be writing it, which takes milliseconds unless that copy is
+// stopped (or the clocks of the machines differ).
 constexpr std::chrono::minutes kSurelyLeftOver{10};
 
 // How often a busy lock is tried again: another copy's rewrite takes a few
@@ -139,13 +142,15 @@ std::optional<fs::path> written_file(const fs::path& file) {
     return target;
 }
 
-// Who a file that is there belongs to and its permissions, nothing for a
-// missing one.  A file without any write permission, or one this process may
-// not write, is refused: a rename would replace it all the same.
+// Who a file that is there belongs to, its permissions and its access list,
+// nothing for a missing one.  A file without any write permission, or one
+// this process may not write, is refused: a rename would replace it all the
+// same.
 struct Standing {
     uid_t owner;
     gid_t group;
     mode_t mode;
+    std::string access_list;
 };
 
 std::optional<Standing> writable_standing(const fs::path& file) {
@@ -156,16 +161,21 @@ std::optional<Standing> writable_standing(const fs::path& file) {
     }
     const mode_t mode = status.st_mode & 07777;
     if ((mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) throw RunError(ErrorNumber::FileNotOpened);
-    return Standing{status.st_uid, status.st_gid, mode};
+    std::optional<std::string> access_list = platform::access_list_of(file);
+    if (!access_list) throw RunError(ErrorNumber::FileNotOpened);
+    return Standing{status.st_uid, status.st_gid, mode, std::move(*access_list)};
 }
 
 // Gives the new file the old one's standing: its owner where the process may
 // (as root), its group where the process belongs to it, so that a record a
-// class shares by its group stays theirs to read and lock, and then its
-// permissions (which a change of owner may clear).
+// class shares by its group stays theirs to read and lock, then its
+// permissions (which a change of owner may clear), and its access list, so
+// that a record a school shares by a list (a class's group, a teacher) stays
+// theirs too.  A new file whose old one had no list keeps what its folder
+// gave it.
 bool take_standing(int descriptor, const Standing& old) {
     if (::fchown(descriptor, old.owner, old.group) != 0) ::fchown(descriptor, static_cast<uid_t>(-1), old.group);
-    return ::fchmod(descriptor, old.mode) == 0;
+    return ::fchmod(descriptor, old.mode) == 0 && platform::give_access_list(descriptor, old.access_list);
 }
 
 struct FreshFile {
@@ -272,8 +282,8 @@ void remove_stale_rewrites(const fs::path& file) {
     // While another copy holds the lock, its rewrite may be under way: the
     // next start clears up.  Where the record's lock fails outright, this
     // copy never rewrites, but a copy elsewhere whose locks work (two
-    // machines on one shared folder) may: only a file older than any
-    // rewrite lasts is left over.
+    // machines on one shared folder) may: a file is taken for left over
+    // once it looks ten minutes old by this machine's clock.
     const fs::path fixed = target->parent_path() / fixed_rewrite_name(*target);
     if (lock.held() || (lock.fails_outright() && older_than(fixed, kSurelyLeftOver))) ::unlink(fixed.c_str());
 }

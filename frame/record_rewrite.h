@@ -16,10 +16,10 @@
 // killed) leaves at most its own file behind, which the next start-up
 // removes; where the record's lock fails outright (a file system without
 // locks), no rewrite ever runs, and a start-up removes the fixed name's file
-// once it is older than any rewrite lasts (a copy on another machine whose
-// locks work may be writing it).  Nothing waits on the lock without a bound:
-// a copy stopped inside its rewrite, or a drive that hangs, holds it for as
-// long as it lasts.
+// once it looks ten minutes old (a copy on another machine whose locks work
+// may be writing it: see remove_stale_rewrites).  Nothing waits on the lock
+// without a bound: a copy stopped inside its rewrite, or a drive that hangs,
+// holds it for as long as it lasts.
 
 #include <chrono>
 #include <filesystem>
@@ -38,8 +38,10 @@ struct LockWait {
 };
 
 // Rewrites `file` with the bytes `rewrite` makes; the new file keeps the old
-// one's permissions, and its group where the process belongs to it (its owner
-// too, as root).  `rewrite` runs once the record's lock is held, so what it
+// one's permissions and access list, and its group where the process belongs
+// to it (its owner too, as root).  The list is kept where the file system
+// takes lists; where the old file has none, the new one keeps what its folder
+// gives it.  `rewrite` runs once the record's lock is held, so what it
 // reads of the file then is what the new bytes replace.  A link is written
 // through: the file it leads to gets the bytes, the new file is made beside
 // that one, and the link stays.  A file the pupil may not write (read-only, or
@@ -53,8 +55,14 @@ void replace_file(const std::filesystem::path& file, const std::function<std::st
 
 // Removes what cut-short rewrites of `file` (or of the file it links to) left
 // beside it: ".<name>.new", and the ".<name>.<digits>.new" of earlier
-// versions where the folder can be read; never a file a running rewrite
-// holds.  It never waits: while another holds the lock, it removes nothing.
+// versions where the folder can be read.  It never waits: while another copy
+// holds the lock, it removes nothing.  Where the record's lock fails outright
+// (a file system without locks), it removes ".<name>.new" once that was last
+// written more than ten minutes ago by this machine's clock, held or not: the
+// rewrite of a copy elsewhere that has been stopped that long, or a fresh one
+// where this machine's clock runs ten minutes ahead of the file server's, is
+// removed from under that copy, whose exit then ends with error 63 and the
+// record as it was.
 void remove_stale_rewrites(const std::filesystem::path& file);
 
 }  // namespace frame

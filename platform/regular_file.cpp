@@ -9,6 +9,22 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Whether what stops a regular file being read is a permission.
+bool is_refused(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) return errno == EACCES;
+    if (!S_ISREG(status.st_mode)) return false;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
+}  // namespace
 
 std::optional<RegularFile> RegularFile::open(const std::filesystem::path& file) {
     // Not blocking: a named pipe opens at once instead of waiting for a
@@ -48,6 +64,10 @@ std::optional<std::string> read_regular_file(const std::filesystem::path& file, 
     const std::optional<RegularFile> opened = RegularFile::open(file);
     if (!opened) return std::nullopt;
     return opened->read(0, most);
+}
+
+ErrorNumber unread_error(const std::filesystem::path& file) {
+    return is_refused(file) ? ErrorNumber::PermissionDenied : ErrorNumber::FileNotFound;
 }
 
 }  // namespace platform

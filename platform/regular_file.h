@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/run_error.h"
+
 namespace platform {
 
 // An open regular file, read a stretch at a time.
@@ -41,5 +43,11 @@ private:
 // nothing when there is none to read there.
 std::optional<std::string> read_regular_file(const std::filesystem::path& file,
                                              std::size_t most = std::numeric_limits<std::size_t>::max());
+
+// The error of a regular file that cannot be read: a permission refused
+// (PermissionDenied) where the file is there and may not be read, or a folder
+// on its way may not be searched; a file not found (FileNotFound) where it is
+// missing, or what is there is no regular file.
+ErrorNumber unread_error(const std::filesystem::path& file);
 
 }  // namespace platform

@@ -24,6 +24,7 @@ enum class ErrorNumber : int {
     FileNotFound = 53,
     InputPastEnd = 62,
     FileNotOpened = 63,
+    PermissionDenied = 70,
     NotABitmap = 75,
 };
 

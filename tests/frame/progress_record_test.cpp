@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -262,6 +266,51 @@ TEST_F(RecordFile, ReplacingWritesTheNewBytesInPlaceOfTheOld) {
 
     replace_with(folder_ / "new.DAT", "1\r\n");
     EXPECT_EQ(contents(folder_ / "new.DAT"), "1\r\n");
+}
+
+// Where the kernel shows a file's access list, and the list, in its form,
+// that lets the group `group` (a class) read and write a file of mode 0660:
+// version 2, then per entry its tag, permissions and id (the file's owner,
+// its group, the group `group`, the mask, others).
+constexpr const char* kAccessList = "system.posix_acl_access";
+std::string access_list_for(std::uint32_t group) {
+    const struct {
+        std::uint16_t tag, permissions;
+        std::uint32_t id;
+    } entries[] = {{0x01, 6, ~0u}, {0x04, 6, ~0u}, {0x08, 6, group}, {0x10, 6, ~0u}, {0x20, 0, ~0u}};
+    std::string list;
+    const auto put = [&](std::uint32_t value, int bytes) {
+        for (int k = 0; k < bytes; ++k) list += static_cast<char>(value >> (8 * k));
+    };
+    put(2, 4);
+    for (const auto& entry : entries) {
+        put(entry.tag, 2);
+        put(entry.permissions, 2);
+        put(entry.id, 4);
+    }
+    return list;
+}
+
+// A record a school shares by an access list keeps the list through a
+// rewrite, and its permissions with it.
+TEST_F(RecordFile, ARewrittenRecordKeepsItsAccessList) {
+    const fs::path record = folder_ / "DI1ES2.DAT";
+    std::ofstream(record, std::ios::binary) << "8,8,6\r\n";
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write;
+    fs::permissions(record, shared);
+    const std::string list = access_list_for(64000);
+    if (::setxattr(record.c_str(), kAccessList, list.data(), list.size(), 0) != 0) {
+        if (errno == ENOTSUP) GTEST_SKIP() << "the file system of " << folder_ << " takes no access lists";
+        FAIL() << "no access list set: " << std::strerror(errno);
+    }
+    replace_with(record, "1,1,1\r\n");
+    EXPECT_EQ(contents(record), "1,1,1\r\n");
+    std::string kept(256, '\0');
+    const ssize_t size = ::getxattr(record.c_str(), kAccessList, kept.data(), kept.size());
+    kept.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
+    EXPECT_EQ(kept, list);
+    EXPECT_EQ(fs::status(record).permissions(), shared);
 }
 
 TEST_F(RecordFile, AFailedReplaceLeavesTheOldAsItWas) {

@@ -112,21 +112,42 @@ void make_pipe(const fs::path& file) {
 }
 void name_the_record_folder(const fs::path& no_bas) { std::ofstream(no_bas, std::ios::binary) << "\"\\\"\r\n"; }
 
-TEST(RunTimeErrors, ARecordOrNoBasThatIsNoFileIsTheErrorOfAFileThatCannotBeRead) {
-    const std::pair<const char*, Pupil::DriveChange> cases[] = {
-        {"record is a folder", [](const CourseDrive& d) { make_folder(d.record()); }},
-        {"NO.BAS is a folder", [](const CourseDrive& d) { make_folder(d.unit_folder() / "NO.BAS"); }},
-        {"NO.BAS names \\", [](const CourseDrive& d) { name_the_record_folder(d.unit_folder() / "NO.BAS"); }},
-        {"record is a pipe", [](const CourseDrive& d) { make_pipe(d.record()); }},
-        {"NO.BAS is a pipe", [](const CourseDrive& d) { make_pipe(d.unit_folder() / "NO.BAS"); }},
+// A record or "NO.BAS" missing, or no file, is a file not found (53); one the
+// pupil may not read, or behind a folder the pupil may not search, a
+// permission refused (70).  The unit starts as an ordinary user.
+TEST(RunTimeErrors, ARecordOrNoBasThatCannotBeReadEndsTheProgramWithWhy) {
+    const struct {
+        const char* what;
+        Pupil::DriveChange change;
+        int error;
+    } cases[] = {
+        {"record missing", [](const CourseDrive& d) { fs::remove(d.record()); }, 53},
+        {"record is a folder", [](const CourseDrive& d) { make_folder(d.record()); }, 53},
+        {"NO.BAS is a folder", [](const CourseDrive& d) { make_folder(d.unit_folder() / "NO.BAS"); }, 53},
+        {"NO.BAS names \\", [](const CourseDrive& d) { name_the_record_folder(d.unit_folder() / "NO.BAS"); }, 53},
+        {"record is a pipe", [](const CourseDrive& d) { make_pipe(d.record()); }, 53},
+        {"NO.BAS is a pipe", [](const CourseDrive& d) { make_pipe(d.unit_folder() / "NO.BAS"); }, 53},
+        {"record not to be read", [](const CourseDrive& d) { fs::permissions(d.record(), fs::perms::none); }, 70},
+        {"NO.BAS not to be read",
+         [](const CourseDrive& d) { fs::permissions(d.unit_folder() / "NO.BAS", fs::perms::none); }, 70},
+        {"records folder not to be searched",
+         [](const CourseDrive& d) { fs::permissions(d.record().parent_path(), fs::perms::none); }, 70},
     };
-    for (const auto& [what, change] : cases) {
-        Pupil pupil(unit, {}, change);
-        EXPECT_TRUE(pupil.ended()) << what;
-        ASSERT_EQ(pupil.boxes().size(), 1u) << what;
-        EXPECT_EQ(pupil.boxes()[0].title, "expr-solve-2.EXE") << what;
-        EXPECT_EQ(pupil.boxes()[0].text.substr(0, 6), "\nmain ") << what;
-        EXPECT_NE(pupil.boxes()[0].text.find(":エラー[53]"), std::string::npos) << what;
+    for (const auto& [what, change, error] : cases) {
+        const auto drive = std::make_shared<const CourseDrive>(unit);
+        change(*drive);
+        std::optional<Pupil> pupil;
+        {
+            const harness::ActingAsOrdinaryUser pupils_user;
+            pupil.emplace(unit, drive);
+        }
+        fs::permissions(drive->record().parent_path(), fs::perms::owner_all);  // to be removed
+        EXPECT_TRUE(pupil->ended()) << what;
+        ASSERT_EQ(pupil->boxes().size(), 1u) << what;
+        EXPECT_EQ(pupil->boxes()[0].title, "expr-solve-2.EXE") << what;
+        EXPECT_EQ(pupil->boxes()[0].text.substr(0, 6), "\nmain ") << what;
+        EXPECT_NE(pupil->boxes()[0].text.find(":エラー[" + std::to_string(error) + "]"), std::string::npos)
+            << what << ": " << pupil->boxes()[0].text;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 namespace harness {
@@ -25,6 +27,15 @@ void lend_to_ordinary_user(const fs::path& path) {
 
 bool become_ordinary_user() {
     return !root() || (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
+ActingAsOrdinaryUser::ActingAsOrdinaryUser() : root_(root()) {
+    if (root_ && (::setegid(kNobody) != 0 || ::seteuid(kNobody) != 0)) throw std::runtime_error("cannot act as nobody");
+}
+
+ActingAsOrdinaryUser::~ActingAsOrdinaryUser() {
+    if (!root_) return;
+    if (::seteuid(0) != 0 || ::setegid(0) != 0) std::abort();  // the tests cannot go on as another user
 }
 
 std::vector<std::string> as_nobody(const fs::path& program, std::vector<std::string> arguments) {

@@ -20,6 +20,21 @@ void lend_to_ordinary_user(const std::filesystem::path& path);
 // In a process of its own: becomes the ordinary user; false when it cannot.
 bool become_ordinary_user();
 
+// While it lives, this process (every thread of it) reads and writes files as
+// the ordinary user: as root, with the effective user and group nobody's
+// (its other groups stay root's); otherwise as itself.  For a part of a test
+// that runs Qt, which a forked process cannot.
+class ActingAsOrdinaryUser {
+public:
+    ActingAsOrdinaryUser();
+    ~ActingAsOrdinaryUser();
+    ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
+    ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
+
+private:
+    bool root_;
+};
+
 // The words that run `program` with `arguments` as the ordinary user.
 std::vector<std::string> as_ordinary_user(const std::filesystem::path& program, std::vector<std::string> arguments);
 
