@@ -29,7 +29,12 @@ busy_on() {
     also_end $!
   done
 }
-busy_off() { kill $busy 2>/dev/null || true; wait $busy 2>/dev/null || true; busy=""; }
+busy_off() {
+  [ -n "$busy" ] || return 0
+  kill $busy 2>/dev/null || true
+  wait $busy 2>/dev/null || true
+  busy=""
+}
 
 # Holds KEY down for SECONDS, the machine busy, and looks at the screen half
 # a second before the release, with CHECK, which must hold then.
