@@ -16,6 +16,7 @@
 // the slot its page gives it (from its start to when the page closes it):
 // its voiced time within that slot is what should be heard, and the
 // recording's voiced time while its stream was open is what was.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "platform/tool_options.h"
+#include "tests/listen/samples.h"
 #include "tests/support/page_timeline.h"
 #include "tests/support/voiced.h"
 
@@ -52,6 +54,9 @@ constexpr std::string_view kUsage =
 
 // A little for the time between the server's event and its being seen.
 constexpr milliseconds kSeenLate{30};
+// What the speakers may play of a narration after its close: what they had
+// taken before it, and the page's close as the narrations place it.
+constexpr milliseconds kTakenAhead{100};
 
 // A stream the page has not closed by the end of the recording plays on.
 constexpr double kPlaysOn = 3600;
@@ -96,6 +101,7 @@ double s_of_frames(std::size_t frames) { return s(harness::kVoicedFrame * frames
 struct Played {
     const harness::Narration* narration;
     harness::VoicedSound sound;
+    std::optional<listening::Samples> samples;  // none for one that is not mono
     std::optional<Stream> stream;  // none when the server saw too few streams
 };
 
@@ -179,40 +185,132 @@ milliseconds best_shift(const harness::VoicedSound& recording, const std::vector
 
 struct Heard {
     double voiced = 0, heard = 0;
-    // When the sound's first sample was played, in recording time: where its
-    // voice was first heard while its stream was open, less where the sound
-    // itself begins to speak.
+    // When the sound's first sample was played, in recording time: where the
+    // most of its voiced frames lie on loud stretches of the recording while
+    // its stream was open (where the recording holds it sample for sample,
+    // if it does there).
     std::optional<milliseconds> started;
     milliseconds slot{0};
     double open_for = 0;
 };
 
-Heard hear(const Played& one, const harness::VoicedSound& recording, Clock clock) {
+// A narration laid on the recording from its recording sample `at` on: how
+// many of its first frames, voiced, are heard: those that lie within [from,
+// to) on a stretch of the recording that is loud somewhere, measured on the
+// narration's own grid, and those `found` marks (a loud sample of theirs
+// found in the recording sample for sample).  A narration the recording
+// holds whole is heard in every voiced frame.
+std::size_t voiced_at(const Played& one, const std::vector<bool>& found, const listening::Samples& recording,
+                      long long at, long long from, long long to) {
+    const long long frame = recording.rate / 100;
+    std::size_t laid = 0;
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        const long long begin = at + static_cast<long long>(k) * frame;
+        if (one.sound.frames[k] &&
+            (found[k] || (begin >= from && begin + frame <= to &&
+                          recording.loud_between(static_cast<std::size_t>(begin), static_cast<std::size_t>(begin + frame)))))
+            ++laid;
+    }
+    return laid;
+}
+
+struct Laid {
+    long long at = 0;
+    std::size_t frames = 0;
+};
+
+// Where the narration lies on the recording between its samples `from` and
+// `to`, and how many of its first `frames` frames are heard there.  Where
+// the recording holds stretches of it sample for sample (a recorder that
+// runs ahead of the clock may leave out a silent sample, and so part them),
+// it lies where its first stretch does, and each frame with a loud sample in
+// a stretch is heard; else where the most of its voiced frames lie on loud
+// stretches of the recording, found frame by frame, then sample by sample.
+Laid laid_on(const Played& one, std::size_t frames, const listening::Samples& recording, long long from, long long to) {
+    std::vector<bool> found(frames);
+    std::optional<listening::Found> first;
+    if (one.samples)
+        for (const auto& stretch : listening::found_in(recording, from, to, *one.samples)) {
+            if (!first || stretch.from < first->from) first = stretch;
+            for (std::size_t k = 0; k < frames; ++k) {
+                const std::size_t begin = one.samples->samples_in(harness::kVoicedFrame * k),
+                                  end = one.samples->samples_in(harness::kVoicedFrame * (k + 1));
+                found[k] = found[k] || one.samples->loud_between(std::max(begin, stretch.from),
+                                                                 std::min(end, stretch.from + stretch.length));
+            }
+        }
+    if (first) {
+        const long long at = static_cast<long long>(first->at) - static_cast<long long>(first->from);
+        return {at, voiced_at(one, found, recording, at, from, to)};
+    }
+    const long long frame = recording.rate / 100;
+    Laid best;
+    const auto try_at = [&](long long at) {
+        if (const std::size_t laid = voiced_at(one, found, recording, at, from, to); laid > best.frames) best = {at, laid};
+    };
+    for (long long at = from - static_cast<long long>(frames) * frame; at < to; at += frame) try_at(at);
+    for (long long at = best.at - frame, coarse = best.at; at <= coarse + frame; ++at) try_at(at);
+    return best;
+}
+
+Heard hear(const Played& one, const listening::Samples& recording, Clock clock) {
     const milliseconds slot = slot_of(one);
+    const std::size_t frames = std::min<std::size_t>(slot / harness::kVoicedFrame, one.sound.frames.size());
     Heard heard;
     heard.voiced = s_of_frames(one.sound.voiced_between(milliseconds(0), slot));
     heard.slot = slot;
     if (!one.stream) return heard;
-    const milliseconds from = clock.at(one.stream->opened) - kSeenLate, to = clock.at(one.stream->closed) + kSeenLate;
-    heard.heard = std::min(heard.voiced, s_of_frames(recording.voiced_between(from, to)));
-    const auto voice = recording.first_voiced(from), spoken = one.sound.first_voiced(milliseconds(0));
-    if (voice && spoken && *voice < to) heard.started = *voice - *spoken;
+    const auto sample = [&](milliseconds time) {
+        return static_cast<long long>(time.count()) * recording.rate / 1000;
+    };
+    const Laid laid = laid_on(one, frames, recording, sample(clock.at(one.stream->opened) - kSeenLate),
+                              std::min<long long>(sample(clock.at(one.stream->closed) + kSeenLate),
+                                                  static_cast<long long>(recording.size())));
+    heard.heard = s_of_frames(laid.frames);
+    if (laid.frames > 0) heard.started = milliseconds(laid.at * 1000 / recording.rate);
     heard.open_for = one.stream->closed - one.stream->opened;
     return heard;
 }
 
-// The page closes each narration before it plays the next: one still on the
-// server when the next one's stream opens, with voice left to play then, is
-// heard after its close, over the next.
-std::string heard_after_close(const std::vector<Played>& played) {
+// The page closes each narration before it plays the next, and a stream's
+// end ends its sound: a narration's own samples found in the recording after
+// its close (the earlier of its stream's end and the page's close of it, as
+// the page's narrations lie on the recording) are heard after its close,
+// beyond kTakenAhead, whatever the page played meanwhile.  A stopped server
+// plays on what it had taken once it goes on.  Where the page plays the same
+// sound again, its samples while that stream is open are not counted.
+std::string heard_after_close(const std::vector<Played>& played, const std::vector<Heard>& heard,
+                              const listening::Samples& recording, Clock clock) {
+    std::vector<milliseconds> page_starts;  // the page's start on the recording, by each narration heard
+    for (std::size_t i = 0; i < played.size(); ++i)
+        if (heard[i].started) page_starts.push_back(*heard[i].started - played[i].narration->start);
+    std::sort(page_starts.begin(), page_starts.end());
+    const auto at = [&](milliseconds time) { return recording.samples_in(std::max(time, milliseconds(0))); };
     std::string names;
-    for (std::size_t i = 0; i + 1 < played.size(); ++i) {
-        const auto& one = played[i].stream;
-        const auto& next = played[i + 1].stream;
-        if (!one || !next) continue;
-        const double voice_ends = one->opened + s(played[i].sound.spoken_end());
-        if (std::min(one->closed, voice_ends) > next->opened + s(kSeenLate))
-            names += " " + played[i].narration->sound;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const Played& one = played[i];
+        if (!one.stream || !one.samples) continue;
+        milliseconds close = clock.at(one.stream->closed);
+        if (one.narration->closed && !page_starts.empty())
+            close = std::min(close, page_starts[page_starts.size() / 2] + *one.narration->closed);
+        std::size_t length = 0;
+        std::optional<std::size_t> first;
+        for (const auto& found : listening::found_in(recording, at(close + kTakenAhead), recording.size(), *one.samples)) {
+            const bool again = std::any_of(played.begin(), played.end(), [&](const Played& other) {
+                return &other != &one && other.stream && other.narration->sound == one.narration->sound &&
+                       found.at + found.length > at(clock.at(other.stream->opened) - kSeenLate) &&
+                       found.at < at(clock.at(other.stream->closed) + kSeenLate);
+            });
+            if (again) continue;
+            length += found.length;
+            if (!first) first = found.at;
+        }
+        if (first) {
+            char told[96];
+            std::snprintf(told, sizeof told, " %s (%.3f s, from %.2f s after its close)", one.narration->sound.c_str(),
+                          double(length) / recording.rate, double(*first) / recording.rate - s(close));
+            names += told;
+        }
     }
     return names.empty() ? " none" : names;
 }
@@ -220,7 +318,7 @@ std::string heard_after_close(const std::vector<Played>& played) {
 double share(double heard, double voiced) { return voiced > 0 ? 100 * heard / voiced : 100.0; }
 
 int report(const std::string& unit, int page, const harness::VoicedSound& recording,
-           const std::vector<Stream>& streams, const fs::path& sounds,
+           const listening::Samples& samples, const std::vector<Stream>& streams, const fs::path& sounds,
            const harness::PageTimeline& timeline) {
     const auto reference = harness::voiced_sound(sounds / timeline.narrations.front().sound);
     const auto onset = recording.first_voiced(milliseconds(0));
@@ -236,7 +334,7 @@ int report(const std::string& unit, int page, const harness::VoicedSound& record
     std::vector<Played> played;
     for (const harness::Narration& narration : timeline.narrations)
         if (auto sound = harness::voiced_sound(sounds / narration.sound))
-            played.push_back({&narration, std::move(*sound), std::nullopt});
+            played.push_back({&narration, std::move(*sound), listening::samples_of(sounds / narration.sound), std::nullopt});
     const std::size_t given = give_streams(played, streams);
     const milliseconds shift = best_shift(recording, played, clock);
     clock.lag += s(shift);
@@ -250,8 +348,11 @@ int report(const std::string& unit, int page, const harness::VoicedSound& record
     const Played* lowest = nullptr;
     double lowest_share = 101;
     std::optional<milliseconds> first, last_off, most_off;
-    for (const Played& one : played) {
-        const Heard heard = hear(one, recording, clock);
+    std::vector<Heard> heards;
+    for (const Played& one : played) heards.push_back(hear(one, samples, clock));
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const Played& one = played[i];
+        const Heard& heard = heards[i];
         total.voiced += heard.voiced;
         total.heard += heard.heard;
         if (share(heard.heard, heard.voiced) < lowest_share) lowest = &one, lowest_share = share(heard.heard, heard.voiced);
@@ -269,7 +370,7 @@ int report(const std::string& unit, int page, const harness::VoicedSound& record
                     one.narration->sound.c_str(), s(heard.slot), heard.voiced, heard.heard,
                     share(heard.heard, heard.voiced), start, at, open, one.narration->sentence.c_str());
     }
-    std::printf("  heard after its close:%s\n", heard_after_close(played).c_str());
+    std::printf("  heard after its close:%s\n", heard_after_close(played, heards, samples, clock).c_str());
     if (given != played.size() || given + 1 != streams.size())
         std::printf("  (the server saw %zu narration streams, the page plays %zu)\n", streams.size() - 1, played.size());
     std::printf("%s page %d: heard %.2f of %.2f voiced seconds, %.1f %%; lowest %.1f %% (%s); drift %+.3f s, "
@@ -314,9 +415,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::optional<harness::VoicedSound> recording = harness::voiced_sound(argv[3]);
-    if (!recording || timeline.narrations.empty()) {
-        std::cerr << "heard: no 16-bit recording in " << argv[3] << ", or no narration on the page\n";
+    const std::optional<listening::Samples> samples = listening::samples_of(argv[3]);
+    if (!recording || !samples || timeline.narrations.empty()) {
+        std::cerr << "heard: no 16-bit mono recording in " << argv[3] << ", or no narration on the page\n";
         return 1;
     }
-    return report(unit, page, *recording, streams_of(argv[4]), sounds, timeline);
+    return report(unit, page, *recording, *samples, streams_of(argv[4]), sounds, timeline);
 }

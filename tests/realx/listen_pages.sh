@@ -16,35 +16,33 @@
 #
 # PROGRAMS is the folder of the built unit programs, TOOLS that of the
 # tools (course-layout, root-colours, heard, record-speakers).  Without PAGE every
-# explanation page of UNIT is played.  WORK_FOLDER is laid anew and keeps
-# each page's recording (pageN.wav), events and report (pageN.txt).  With
-# --least, the exit status is 1 when a page is heard less than PERCENT of
-# its voiced time, or a narration less than PERCENT minus ten.
+# explanation page of UNIT is played.  A unit or page that cannot be played
+# (an exercise page has no narration to listen to) is refused at once, and so
+# is a run while another plays in WORK_FOLDER; else WORK_FOLDER is laid anew
+# and keeps each page's recording (pageN.wav), events and report (pageN.txt).
+# With --least, the exit status is 1 when a page is heard less than PERCENT
+# of its voiced time, or a narration less than PERCENT minus ten.
 set -euo pipefail
 usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--least PERCENT] UNIT [PAGE...]"
 [ $# -ge 4 ] || { echo "$usage" >&2; exit 2; }
+asked=("$@")
 programs=$(realpath "$1") tools=$(realpath "$2") work=$3
 shift 3
 least=""
 if [ "$1" = "--least" ]; then least=$2; shift 2; fi
 unit=$1
 shift
+source "$(dirname "$0")/listen_checks.sh"
+check_pages "$unit" "$@"
+pages=("$@")
+[ ${#pages[@]} -gt 0 ] || mapfile -t pages < <(explanation_pages "$unit")
+play_alone_in "$work" "${asked[@]}"
 program="$programs/$unit" layout="$tools/course-layout" root_colours="$tools/root-colours"
 [ -x "$program" ] || { echo "no built program $program" >&2; exit 2; }
 source "$(dirname "$0")/listening.sh"
 source "$(dirname "$0")/bare_x.sh"
 chmod 700 "$work"  # the programs' runtime folder, as a desktop's is: its owner's alone
 start_sound_server
-
-# Every explanation page of the unit: those whose canvas is 640 x 434.
-traces="$(dirname "$0")/../units/$unit/traces"
-pages=("$@")
-if [ ${#pages[@]} -eq 0 ]; then
-  for trace in "$traces"/page*.trace; do
-    grep -q '^MAINFORM window shown .* 640x434$' "$trace" && pages+=("$(basename "$trace" .trace | tr -dc 0-9)")
-  done
-fi
-[ ${#pages[@]} -gt 0 ] || fail "$unit has no explanation page"
 
 log_events "$work/events"
 start_program

@@ -16,17 +16,20 @@
 # server is logged, the unit finds a socket no one answers at, as after a
 # crash.
 #
-# The sourcing script sets tools and work first.
+# The sourcing script sets tools and work first, and sources
+# listen_checks.sh.
 
+check_sound_server
 server_program=pulseaudio
 [ "${COURSE_SOUND_SERVER:-}" = pipewire ] && server_program=pipewire-pulse
-command -v $server_program >/dev/null ||
-  { echo "SKIPPED: $server_program is not installed (scripts/test installs pulseaudio); nothing was heard"; exit 77; }
 for tool in paplay pactl; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/test installs it)" >&2; exit 1; }
 done
 heard="$tools/heard" record_speakers="$tools/record-speakers"
 readonly WHERE_BUTTON="314 456" PINK=FF80FF
+# The page-select screen ("何ページを開けますか?"): its green question band
+# and its blue list of the pages.
+readonly PAGE_SELECT_QUESTION="600,60,20,10" PAGE_SELECT_LIST="500,220,100,40" GREEN=008000 BLUE=0000FF
 
 # What the unit, paplay and pactl reach: the link WORK/native, once made.
 export HOME="$work" XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work"
@@ -134,7 +137,7 @@ record() {
   "$record_speakers" "$speakers" "$1" >"$1.started" &
   recorder_pid=$!
   also_end $recorder_pid
-  wait_for $SHOWN_WITHIN grep -q recording "$1.started" || fail "the speakers' pipe cannot be read"
+  wait_for $SHOWN_WITHIN grep -qs recording "$1.started" || fail "the speakers' pipe cannot be read"
 }
 
 stop_recording() {
@@ -151,11 +154,17 @@ first_sound_of() {
   grep -m1 -o '^sound "open [^ ]*' "$(dirname "${BASH_SOURCE[0]}")/../units/$unit/traces/page$1.trace" | cut -d' ' -f3
 }
 
+# The page-select screen shown, its field holding the keyboard focus.
+page_select_shown() {
+  [ "$(look "$PAGE_SELECT_QUESTION=$GREEN" "$PAGE_SELECT_LIST=$BLUE" | tr '\n' ' ')" = \
+    "$(area_of "$PAGE_SELECT_QUESTION") $(area_of "$PAGE_SELECT_LIST") " ] && [ "$(focus_place)" = "0,414" ]
+}
+
 # Opens page $1 from the contents page and starts it from paragraph 1: ここは
 # どこ, the page, "O  K", 1, "O  K".
 start_page() {
   click "$WHERE_BUTTON"
-  sleep 1
+  wait_for $SHOWN_WITHIN page_select_shown || fail "the page-select screen did not appear"
   type_keys "$1"
   click "$BAR_OK_BUTTON"
   wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $PINK || fail "page $1's start-from dialog did not appear"

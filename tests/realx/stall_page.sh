@@ -31,8 +31,9 @@
 # from the click that starts the page), and with --against how far that is
 # from a healthy run's end; how far behind its trace the page's last
 # narration started (heard's drift); the narrations never heard, a star
-# marking those the page opened while the server was down; those heard
-# after their close; how many of the narrations the page opened after the
+# marking those the page opened while the server was down; those whose
+# own samples the recording holds after their close (heard's: how long, and
+# from how long after the close); how many of the narrations the page opened after the
 # server was back (or, late, had come) were heard (at least 90 % of what
 # their slots allow) of how many, and the first of them: how long after the
 # server was back the page opened it, and how much of it was heard; the
@@ -40,10 +41,12 @@
 # it was stopped, how many of the server's processes were.  WORK_FOLDER
 # keeps the recording, events, heard's report and the server's processes as
 # stopped (stopped).  With no server at all, the line tells the page's end
-# alone: nothing else can be heard.
+# alone: nothing else can be heard.  A page that is not an explanation page
+# is refused at once, and so is a run while another plays in WORK_FOLDER.
 set -euo pipefail
 usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] healthy|SECONDS|before|restart|restart-waited|restart-pulse|late|absent [UNIT PAGE]"
 [ $# -ge 4 ] || { echo "$usage" >&2; exit 2; }
+asked=("$@")
 programs=$(realpath "$1") tools=$(realpath "$2") work=$3
 shift 3
 against=""
@@ -53,6 +56,9 @@ mode=$1 unit=${2:-expr-build} page=${3:-1}
 [[ "$mode" =~ ^(healthy|before|restart|restart-waited|restart-pulse|late|absent|[0-9]+)$ ]] || { echo "$usage" >&2; exit 2; }
 [ "$mode" != restart-pulse ] || [ "${COURSE_SOUND_SERVER:-}" = pipewire ] ||
   { echo "$0: restart-pulse kills PipeWire's PulseAudio service alone: it needs COURSE_SOUND_SERVER=pipewire" >&2; exit 2; }
+source "$(dirname "$0")/listen_checks.sh"
+check_pages "$unit" "$page"
+play_alone_in "$work" "${asked[@]}"
 program="$programs/$unit" layout="$tools/course-layout" root_colours="$tools/root-colours"
 [ -x "$program" ] || { echo "no built program $program" >&2; exit 2; }
 source "$(dirname "$0")/listening.sh"

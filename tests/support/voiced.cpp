@@ -14,8 +14,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr int kLoud = 32768 * 3 / 100;
-
 std::size_t frame_at(milliseconds time) {
     return static_cast<std::size_t>(std::max<milliseconds::rep>(0, time.count()) / kVoicedFrame.count());
 }
@@ -23,7 +21,7 @@ std::size_t frame_at(milliseconds time) {
 bool loud(const std::string& samples, std::size_t at) {
     const auto low = static_cast<unsigned char>(samples[at]);
     const auto high = static_cast<unsigned char>(samples[at + 1]);
-    return std::abs(static_cast<int>(static_cast<std::int16_t>(low | high << 8))) > kLoud;
+    return std::abs(static_cast<int>(static_cast<std::int16_t>(low | high << 8))) > kLoudSample;
 }
 
 }  // namespace

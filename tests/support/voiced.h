@@ -14,6 +14,8 @@
 namespace harness {
 
 inline constexpr std::chrono::milliseconds kVoicedFrame{10};
+// A sample louder than this, either way, is loud: 3 % of full scale.
+inline constexpr int kLoudSample = 32768 * 3 / 100;
 
 struct VoicedSound {
     std::vector<bool> frames;  // one a 10 ms frame, from the sound's start
