@@ -26,10 +26,10 @@ for tool in paplay pactl; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/test installs it)" >&2; exit 1; }
 done
 heard="$tools/heard" record_speakers="$tools/record-speakers"
-readonly WHERE_BUTTON="314 456" PINK=FF80FF
-# The page-select screen ("何ページを開けますか?"): its green question band
-# and its blue list of the pages.
-readonly PAGE_SELECT_QUESTION="600,60,20,10" PAGE_SELECT_LIST="500,220,100,40" GREEN=008000 BLUE=0000FF
+readonly WHERE_BUTTON="314 456"
+# The page-select screen ("何ページを開けますか?"): its dark green question
+# band and its blue list of the pages.
+readonly PAGE_SELECT_QUESTION="600,60,20,10" PAGE_SELECT_LIST="500,220,100,40" LIST_BLUE=0000FF
 
 # What the unit, paplay and pactl reach: the link WORK/native, once made.
 export HOME="$work" XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work"
@@ -156,7 +156,7 @@ first_sound_of() {
 
 # The page-select screen shown, its field holding the keyboard focus.
 page_select_shown() {
-  [ "$(look "$PAGE_SELECT_QUESTION=$GREEN" "$PAGE_SELECT_LIST=$BLUE" | tr '\n' ' ')" = \
+  [ "$(look "$PAGE_SELECT_QUESTION=$DARK_GREEN" "$PAGE_SELECT_LIST=$LIST_BLUE" | tr '\n' ' ')" = \
     "$(area_of "$PAGE_SELECT_QUESTION") $(area_of "$PAGE_SELECT_LIST") " ] && [ "$(focus_place)" = "0,414" ]
 }
 
