@@ -126,8 +126,9 @@ void PulseSpeakers::close_all() {
     sounds_.clear();
 }
 
-// Connects at the first sound, and again after the server has gone or been
-// given up.  A connection still under way when its sound is no longer wanted
+// Connects unless connected: at each sound loaded or played, and at each
+// try of the sound thread's own (from its start, and while no server
+// answers).  A connection still under way when its sound is no longer wanted
 // is left for the next; one the server has not answered within the bound is
 // given up, like one it refused, and the server counts as out of reach until
 // a connection is made.

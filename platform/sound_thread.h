@@ -87,7 +87,7 @@ private:
     Command carrying_;  // the command the sound thread carries out
     unsigned answers_ = 0;  // what the server has said so far, counted
     bool ending_ = false;
-    PulseSpeakers speakers_{*this};  // on the sound thread alone, but for reachable() and found()
+    PulseSpeakers speakers_{*this};  // on the sound thread alone, but for found(), which load() reads
     std::thread thread_;
 };
 

@@ -14,8 +14,10 @@
 // and the next server numbers its streams afresh.  The reference
 // ties the event times to the recording.  Each narration may be heard for
 // the slot its page gives it (from its start to when the page closes it):
-// its voiced time within that slot is what should be heard, and the
-// recording's voiced time while its stream was open is what was.
+// its voiced time within that slot is what should be heard, and what the
+// recording holds of those voiced frames while its stream was open is what
+// was.  Its own samples found in the recording after its close were heard
+// after its close.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,8 +47,11 @@ constexpr std::string_view kUsage =
     "How much of the narration of explanation PAGE of UNIT the recording of the\n"
     "speakers holds, per narration and for the page: the voiced time heard while\n"
     "each narration's stream was open, against its voiced time within the slot\n"
-    "the page gives it, and when each started against its traced time, both counted\n"
-    "from the page's first narration; the drift is the last narration's.\n"
+    "the page gives it (a narration the recording holds whole is heard 100 %),\n"
+    "and when each started against its traced time, both counted from the page's\n"
+    "first narration; the drift is the last narration's.  Heard after its close:\n"
+    "each narration whose own samples the recording holds more than 0.1 s after\n"
+    "its close, how long, and from how long after the close.\n"
     "EVENTS: the sound server's stream events, each with the\n"
     "time it was seen; the first stream is a reference play of the page's first\n"
     "sound.  A line \"Server gone\" ends every stream open then.  Made and run by\n"

@@ -26,7 +26,7 @@ set -euo pipefail
 usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--least PERCENT] UNIT [PAGE...]"
 [ $# -ge 4 ] || { echo "$usage" >&2; exit 2; }
 asked=("$@")
-programs=$(realpath "$1") tools=$(realpath "$2") work=$3
+programs=$(realpath "$1") tools=$(realpath "$2") work=$(realpath -m "$3")
 shift 3
 least=""
 if [ "$1" = "--least" ]; then least=$2; shift 2; fi

@@ -23,6 +23,12 @@
 #   late            none when the unit starts (none has run in its folder:
 #                   the unit finds no socket), started 3 s after the unit,
 #                   its reference played before the page opens
+#   late-waited     none the unit can reach when it starts (its address
+#                   leads to no socket), the server's reference played
+#                   before the unit starts; the address led to the server
+#                   0.3 s before the page opens its first narration that it
+#                   waits for to its end: a sound service that first answers
+#                   just before a narration
 #   absent          none at all, all along
 #
 #   stall_page.sh PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] MODE [UNIT PAGE]
@@ -44,16 +50,16 @@
 # alone: nothing else can be heard.  A page that is not an explanation page
 # is refused at once, and so is a run while another plays in WORK_FOLDER.
 set -euo pipefail
-usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] healthy|SECONDS|before|restart|restart-waited|restart-pulse|late|absent [UNIT PAGE]"
+usage="usage: $0 PROGRAMS TOOLS WORK_FOLDER [--against SECONDS] healthy|SECONDS|before|restart|restart-waited|restart-pulse|late|late-waited|absent [UNIT PAGE]"
 [ $# -ge 4 ] || { echo "$usage" >&2; exit 2; }
 asked=("$@")
-programs=$(realpath "$1") tools=$(realpath "$2") work=$3
+programs=$(realpath "$1") tools=$(realpath "$2") work=$(realpath -m "$3")
 shift 3
 against=""
 if [ "$1" = --against ]; then against=$2; shift 2; fi
 [ $# -eq 1 ] || [ $# -eq 3 ] || { echo "$usage" >&2; exit 2; }
 mode=$1 unit=${2:-expr-build} page=${3:-1}
-[[ "$mode" =~ ^(healthy|before|restart|restart-waited|restart-pulse|late|absent|[0-9]+)$ ]] || { echo "$usage" >&2; exit 2; }
+[[ "$mode" =~ ^(healthy|before|restart|restart-waited|restart-pulse|late|late-waited|absent|[0-9]+)$ ]] || { echo "$usage" >&2; exit 2; }
 [ "$mode" != restart-pulse ] || [ "${COURSE_SOUND_SERVER:-}" = pipewire ] ||
   { echo "$0: restart-pulse kills PipeWire's PulseAudio service alone: it needs COURSE_SOUND_SERVER=pipewire" >&2; exit 2; }
 source "$(dirname "$0")/listen_checks.sh"
@@ -123,6 +129,7 @@ case "$mode" in
   *)
     start_listening
     [ "$mode" = before ] && stop_and_note
+    [ "$mode" = late-waited ] && point_the_address_at no-server
     start_program ;;
 esac
 wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" FFFF00 || fail "the contents page did not appear"
@@ -137,6 +144,12 @@ case "$mode" in
     down=$started
     sleep $BACK_AFTER_START
     back=$(now); continue_sound_server ;;
+  late-waited)
+    [ -n "$waited_at" ] || fail "page $page of $unit waits for no narration"
+    down=$started
+    until_page_time $BEFORE_WAITED_OPENS "$waited_at"
+    point_the_address_at server/native
+    back=$(now) ;;
   restart-waited)
     [ -n "$waited_at" ] || fail "page $page of $unit waits for no narration"
     until_page_time $BEFORE_WAITED_OPENS "$waited_at"
