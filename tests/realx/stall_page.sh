@@ -39,8 +39,8 @@
 # narration started (heard's drift); the narrations never heard, a star
 # marking those the page opened while the server was down; those whose
 # own samples the recording holds after their close (heard's: how long, and
-# from how long after the close); how many of the narrations the page opened after the
-# server was back (or, late, had come) were heard (at least 90 % of what
+# from how long after the close); how many of the narrations the page opened
+# after the server was back (or, late, had come) were heard (at least 90 % of what
 # their slots allow) of how many, and the first of them: how long after the
 # server was back the page opened it, and how much of it was heard; the
 # streams of the program left on the server once the page has ended; where
