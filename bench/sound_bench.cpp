@@ -41,7 +41,7 @@ void EachCommandHoldsThePage(benchmark::State& state) {
     const bool stopped = state.range(0) != 0;
     const sound_server::SoundServer& server = sound_server::test_server();
     Speakers speakers;
-    if (!sound_server::connected()) return state.SkipWithError("the player did not reach the server");
+    if (!sound_server::speakers_ready(speakers.backend)) return state.SkipWithError("the speakers took no sound");
     std::map<std::string, std::vector<double>> held;
     if (stopped) server.stop();
     for (auto _ : state) {

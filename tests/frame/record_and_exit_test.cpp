@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -457,6 +458,37 @@ TEST(Exit, TwoPupilsWhoShareTheRecordByTheirGroupKeepBothTheirPasses) {
     struct stat record {};
     ASSERT_EQ(::stat(drive.record().c_str(), &record), 0);
     EXPECT_EQ(record.st_gid, kClass);
+    EXPECT_EQ(record.st_mode & 07777, 0660U);
+}
+
+// A group the tests' user belongs to besides its own: any, as root; else the
+// first of its other groups, nothing where it has none.
+std::optional<gid_t> group_besides_own() {
+    if (::geteuid() == 0) return 64000;
+    std::vector<gid_t> groups(::getgroups(0, nullptr));
+    groups.resize(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0));
+    for (const gid_t group : groups)
+        if (group != ::getegid()) return group;
+    return std::nullopt;
+}
+
+// The pupil's exit rewrites a record of another group the pupil belongs to
+// (0660): the new record is the group's, as the old one was.  As an ordinary
+// user too, who cannot take the old one's owner as root does.
+TEST(Exit, ARecordOfAnotherGroupOfThePupilsStaysThatGroups) {
+    const std::optional<gid_t> group = group_besides_own();
+    if (!group) GTEST_SKIP() << "the tests' user belongs to no group but its own";
+    Pupil pupil(unit, std::nullopt, [&](const CourseDrive& drive) {
+        ASSERT_EQ(::chown(drive.record().c_str(), static_cast<uid_t>(-1), *group), 0);
+        fs::permissions(drive.record(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                            fs::perms::group_write);
+    });
+    pupil.lesson().pass_flags[0][0] = 1;
+    pupil.press(Nav::Exit);
+    EXPECT_EQ(pupil.exit_code(), 0);
+    struct stat record {};
+    ASSERT_EQ(::stat(pupil.drive().record().c_str(), &record), 0);
+    EXPECT_EQ(record.st_gid, *group);
     EXPECT_EQ(record.st_mode & 07777, 0660U);
 }
 

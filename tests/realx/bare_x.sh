@@ -2,8 +2,9 @@
 # fresh X server with no window manager in WORK_FOLDER, the unit expr-solve-2
 # started on it, and ways to wait for and look at its screen.
 #
-# The sourcing script sets program, layout, root_colours and work first, and
-# unit when it starts another unit than expr-solve-2.
+# The sourcing script sets program, layout, root_colours and work first,
+# unit when it starts another unit than expr-solve-2, and PULSE_SERVER to a
+# socket in work when it gives the unit a sound server of its own.
 
 # Screen places: the canvas lies at (0,22), the bars at (0,414), the
 # navigation bar at (0,440).
@@ -117,6 +118,17 @@ Xvfb -displayfd 3 -screen 0 820x580x24 -br -noreset -nolisten tcp 3>"$work/displ
 xvfb_pid=$!
 wait_for $SHOWN_WITHIN test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
+# The unit reaches no sound server but the test's own, one in the work
+# folder (the listening scripts start one there), whatever desktop runs the
+# test; else none: it is given one in the work folder that is not there, and
+# a client given a server tries that one alone, never the caller's (its
+# runtime folder's, the system's, the X root window's, client.conf's, nor
+# one spawned for it).  With none the unit runs in silence, and its pages
+# wait for no narration, as on a machine with no sound server.
+case "${PULSE_SERVER:-}" in
+  "unix:$work/"*) ;;
+  *) export PULSE_SERVER="unix:$work/no-sound-server" ;;
+esac
 
 # Starts the unit in its folder; program_pid is its process.
 start_program() {

@@ -100,7 +100,7 @@ std::vector<Broken> broken_sounds() {
 TEST_F(SoundFolder, NoBrokenSoundHoldsUpAPlayerWithASoundOutput) {
     std::optional<platform::SoundThread> speakers(std::in_place);
     platform::SoundDevice sound(*speakers, clock_, resolver());
-    ASSERT_TRUE(sound_server::connected());
+    ASSERT_TRUE(sound_server::speakers_ready(*speakers));
     const auto send = [&](const std::string& command) {
         return within_bound(command, [&] { return sound.send(command); });
     };
@@ -124,7 +124,7 @@ TEST_F(SoundFolder, NoBrokenSoundHoldsUpAPlayerWithASoundOutput) {
 TEST_F(SoundFolder, APlayerEndsOnAStoppedServer) {
     std::optional<platform::SoundThread> speakers(std::in_place);
     platform::SoundDevice sound(*speakers, clock_, resolver());
-    ASSERT_TRUE(sound_server::connected());
+    ASSERT_TRUE(sound_server::speakers_ready(*speakers));
     server().stop();
     within_bound("open", [&] { return sound.send("open SOUND1.WAV alias wave1"); });
     within_bound("play", [&] { return sound.send("play wave1"); });

@@ -52,7 +52,7 @@ constexpr milliseconds kCutsPause = 1540ms;
 
 class Narration : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(sound_server::connected()) << "the player did not reach the server"; }
+    void SetUp() override { ASSERT_TRUE(sound_server::speakers_ready(speakers_)) << "the speakers took no sound"; }
 
     static fs::path file(std::string_view name) { return fs::path(COURSE_SOUNDS_DIR) / name; }
 

@@ -34,8 +34,8 @@ public:
     Player& operator=(const Player&) = delete;
 
     bool recording() const { return recorder_.recording(); }
-    // Recording, and the player has reached the server.
-    bool ready() const { return recording() && connected(); }
+    // Recording, and the speakers take sounds.
+    bool ready() { return recording() && speakers_ready(*speakers_); }
     void write(const std::string& name, const std::string& bytes) const { wav_maker::write(folder_ / name, bytes); }
     bool send(const std::string& command) { return sound_.send(command); }
     void sleep(std::chrono::milliseconds time) { clock_.sleep(time); }

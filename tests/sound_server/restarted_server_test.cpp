@@ -3,7 +3,8 @@
 // the page waits for still lasts its length; the player reaches the new
 // server by itself, the first line opened after it answers is heard whole,
 // and no stream of ours is left on it.  The same player reaches a server
-// that starts only after it (a sound service that starts late).
+// that starts only after it (a sound service that starts late), after one
+// that never answered too.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "tests/platform/wav_maker.h"
 #include "tests/sound_server/player.h"
 #include "tests/sound_server/sound_server.h"
+#include "tests/sound_server/unanswering.h"
 #include "tests/support/voiced.h"
 
 namespace {
@@ -61,30 +63,45 @@ TEST(RestartedServer, AWaitedLineKeepsItsLengthAndTheFirstLineOnceTheServerIsBac
     EXPECT_LE(harness::kVoicedFrame * parts->back(), kLine + 50ms);
 }
 
-// No server when the player starts; one starts a moment later.  The player
-// finds it by itself, and the first line it opens then, waited for, lasts
-// its length and is heard whole.
-TEST(LateServer, TheFirstLineOnceTheServerAnswersIsHeardWholeAndWaited) {
+// No server when the player starts, or in its place a socket that takes the
+// connection and never answers (a server hung before its first word); the
+// server comes a moment later.  The player finds it by itself, asked
+// nothing meanwhile, within about a second (half a second between its
+// looks, a second before it gives up a connection unanswered), and the
+// first line it opens then, waited for, lasts its length and is heard whole.
+TEST(LateServer, IsFoundByItselfAndTheFirstLineThenIsHeardWholeAndWaited) {
+    // About a second, with room for a busy machine.
+    constexpr milliseconds kFoundWithin{2500};
     sound_server::SoundServer& server = sound_server::test_server();
-    server.crash();
-    sound_server::Player player("late");
-    player.write("LINE.WAV", wav_maker::tone_ms(kLine.count()));
-    player.sleep(3 * platform::kRedial);
-    ASSERT_TRUE(server.start_again()) << server.failure();
-    ASSERT_TRUE(player.recording());
-    EXPECT_TRUE(sound_server::connected()) << "the player's connection to the server that came, made by itself";
+    for (const bool hung : {false, true}) {
+        SCOPED_TRACE(hung ? "a socket that never answers in its place" : "nothing in its place");
+        server.crash();
+        std::optional<sound_server::Unanswering> in_its_place;
+        if (hung) in_its_place.emplace(server.socket());
+        sound_server::Player player("late");
+        player.write("LINE.WAV", wav_maker::tone_ms(kLine.count()));
+        if (hung) {
+            ASSERT_TRUE(in_its_place->dialled()) << "the player did not look for a server";
+            in_its_place->leave();
+        } else {
+            player.sleep(1s);  // the player has looked for a server, and found none
+        }
+        ASSERT_TRUE(server.start_again()) << server.failure();
+        ASSERT_TRUE(player.recording());
+        player.sleep(kFoundWithin);
 
-    const auto waited_from = std::chrono::steady_clock::now();
-    EXPECT_TRUE(player.send("open LINE.WAV alias wave1"));
-    EXPECT_TRUE(player.send("play wave1 notify wait"));
-    EXPECT_GE(std::chrono::steady_clock::now() - waited_from, kLine - 50ms) << "the waited line";
-    EXPECT_TRUE(player.send("close wave1"));
-    player.sleep(kApart);
+        const auto waited_from = std::chrono::steady_clock::now();
+        EXPECT_TRUE(player.send("open LINE.WAV alias wave1")) << "no server found by then";
+        EXPECT_TRUE(player.send("play wave1 notify wait"));
+        EXPECT_GE(std::chrono::steady_clock::now() - waited_from, kLine - 50ms) << "the waited line";
+        EXPECT_TRUE(player.send("close wave1"));
+        player.sleep(kApart);
 
-    const auto parts = player.heard_parts(kApart / 2);
-    ASSERT_TRUE(parts);
-    ASSERT_EQ(parts->size(), 1U);
-    EXPECT_GE(harness::kVoicedFrame * parts->back(), kLine - 50ms) << "the first line once the server answered";
+        const auto parts = player.heard_parts(kApart / 2);
+        ASSERT_TRUE(parts);
+        ASSERT_EQ(parts->size(), 1U);
+        EXPECT_GE(harness::kVoicedFrame * parts->back(), kLine - 50ms) << "the first line once the server answered";
+    }
 }
 
 }  // namespace

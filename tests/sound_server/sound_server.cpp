@@ -30,6 +30,8 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kLongestStart = 15s;
+// What no working program misses on a busy machine.
+constexpr auto kSanity = 20s;
 
 bool on_the_path(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -118,7 +120,7 @@ SoundServer::SoundServer() {
     ::setenv("HOME", folder_.c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     ::setenv("PULSE_RUNTIME_PATH", folder_.c_str(), 1);
-    ::setenv("PULSE_SERVER", ("unix:" + (folder_ / "native").string()).c_str(), 1);
+    ::setenv("PULSE_SERVER", ("unix:" + socket().string()).c_str(), 1);
     // The test's temporary files go there too, seen by it alone and removed with it.
     fs::create_directory(folder_ / "tmp");
     ::setenv("TMPDIR", (folder_ / "tmp").c_str(), 1);
@@ -143,7 +145,7 @@ bool SoundServer::start() {
 bool SoundServer::wait_until_listening() {
     const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (takes_connections(folder_ / "native")) {
+        if (takes_connections(socket())) {
             schedule_as_on_a_desktop(daemon_);
             return true;
         }
@@ -209,7 +211,6 @@ std::optional<int> streams_of(pid_t process) { return listed_of("sink-inputs", p
 std::optional<int> connections_of(pid_t process) { return listed_of("clients", process); }
 
 std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted) {
-    constexpr auto kSanity = 20s;
     const auto deadline = std::chrono::steady_clock::now() + kSanity;
     std::optional<int> answer = count(::getpid());
     while (answer != wanted && std::chrono::steady_clock::now() < deadline) {
@@ -219,7 +220,21 @@ std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted) {
     return answer;
 }
 
-bool connected() { return awaited(connections_of, 1) == 1; }
+bool speakers_ready(platform::AudioBackend& speakers) {
+    // A sound of no file and no samples: taken or not is all it tells, and
+    // taken, it is dropped unread.
+    constexpr std::string_view kAlias = "ready";
+    constexpr platform::WavSound kNothing{.format = {.tag = 1, .channels = 1, .sample_rate = kSpeakersRate,
+                                                     .byte_rate = 2 * kSpeakersRate, .block_align = 2, .bits = 16}};
+    const auto deadline = std::chrono::steady_clock::now() + kSanity;
+    bool taken = speakers.load(kAlias, {}, kNothing);
+    while (!taken && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+        taken = speakers.load(kAlias, {}, kNothing);
+    }
+    speakers.close(kAlias);
+    return taken;
+}
 
 SoundServer& test_server() {
     static SoundServer daemon;

@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/audio_backend.h"
+
 namespace sound_server {
 
 // What the speakers' pipe carries: 16-bit little-endian mono samples.
@@ -33,6 +35,8 @@ public:
     // Empty when the daemon runs; else why it does not.
     const std::string& failure() const { return failure_; }
 
+    // The socket the daemon listens on, which the environment names.
+    std::filesystem::path socket() const { return folder_ / "native"; }
     // The pipe the daemon's speakers write into (tests/sound_server/recorder.h).
     std::filesystem::path speakers() const { return folder_ / "speakers"; }
     // The pipe of a second such sink, "beside", in the same process as the
@@ -68,10 +72,12 @@ std::optional<int> connections_of(pid_t process);
 // Asks `count` of this process again until it answers `wanted`, for at most
 // a bound no working program misses on a busy machine; its last answer.
 std::optional<int> awaited(std::optional<int> (*count)(pid_t), int wanted);
-// Whether this process's one connection to the server has been made: a
-// player takes sounds once its sound thread has reached the server, which
-// it does by itself at its start.
-bool connected();
+// Whether the speakers take a sound, asked again until they do, for at most
+// the same bound: a player's speakers take none until their sound thread
+// has reached a server and been answered, which they do by themselves at
+// their start (the server lists the connection before it has answered).
+// Each sound refused also has the speakers look for a server at once.
+bool speakers_ready(platform::AudioBackend& speakers);
 
 // The test program's option that makes it a player of the one WAV named
 // after it, through the sound device: it plays the line, waits as a page

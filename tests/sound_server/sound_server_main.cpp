@@ -25,7 +25,7 @@ int play_then_stop(const std::filesystem::path& wav) {
     platform::SoundThread speakers;
     platform::SoundDevice sound(speakers, clock, [&](std::string_view) { return std::optional(wav); });
     const bool played =
-        sound_server::connected() && sound.send("open LINE.WAV alias wave1") && sound.send("play wave1");
+        sound_server::speakers_ready(speakers) && sound.send("open LINE.WAV alias wave1") && sound.send("play wave1");
     clock.sleep(kPagesWait);
     ::raise(SIGSTOP);
     const bool closed = sound.send("close wave1");

@@ -42,10 +42,13 @@ constexpr auto kApart = 1500ms;
 constexpr auto kLostInAStop = 700ms;
 // What a server that goes on may still play of a line closed while it was
 // stopped, before it drops it, whatever paplay's beside it does: the two
-// are not dropped together (measured on PipeWire, loaded: up to 1.12 s of
-// ours, none of paplay's).  The line after them is played that much later
-// too, to be heard apart.
-constexpr auto kPlayedOn = 1500ms;
+// are not dropped together.  As long as it was stopped: its speakers make up
+// at once for the time they lost, and may do so before the server has read
+// the close (measured on PulseAudio: 50 to 60 ms as a rule, 350 ms beside a
+// build, once 2.2 s beside a build and two sanitized runs of these tests;
+// on PipeWire, loaded: up to 1.12 s of ours, none of paplay's).  The line
+// after them is played that much later too, to be heard apart.
+constexpr auto kPlayedOn = kStall;
 
 // The test's server stopped, and going on again however the test ends.
 struct Stopped {
