@@ -172,7 +172,9 @@ TEST_F(WindowSetTest, AHeldKeyDoesWhatOnePressDoes) {
             EXPECT_EQ(clicks, c.clicks);
             EXPECT_EQ(focused(), widget_of(c.ends_on));
             EXPECT_EQ(form.edit(field).text(), c.field_text);
-            if (button) EXPECT_FALSE(button->isDown());
+            if (button) {
+                EXPECT_FALSE(button->isDown());
+            }
         }
     }
 }
