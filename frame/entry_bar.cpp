@@ -16,11 +16,11 @@ bool in_page_select_range(const Lesson& lesson, std::string_view text) {
     return false;
 }
 
-void choose_page(Lesson& lesson, platform::Form& raised_by) {
+void choose_page(Lesson& lesson) {
     if (!in_page_select_range(lesson, lesson.nav.entry_text)) {
         lesson.io.boxes.show({.title = "", .text = "そのページはありません！",
                               .icon = platform::MessageIcon::Question},
-                             raised_by.window_widget());
+                             lesson.io.windows.window_widget());
         open_module(lesson, "site");
         return;
     }
@@ -56,9 +56,9 @@ void on_entry_change(Lesson& lesson, platform::Form&) {
     }
 }
 
-void on_entry_ok(Lesson& lesson, platform::Form& raised_by) {
+void on_entry_ok(Lesson& lesson, platform::Form&) {
     if (lesson.nav.entry_mode == EntryMode::PageSelect) {
-        choose_page(lesson, raised_by);
+        choose_page(lesson);
         return;
     }
     lesson.fresh_start = 1;

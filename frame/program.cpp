@@ -9,12 +9,12 @@
 #include "frame/start_up.h"
 #include "platform/run_error.h"
 #include "platform/sound_thread.h"
+#include "platform/x11_first.h"
 
 namespace frame {
 namespace {
 
 std::string program_title(const Unit& unit) { return std::string(unit.name) + ".EXE"; }
-
 
 }  // namespace
 
@@ -41,7 +41,7 @@ template <typename Step> void LessonProgram::guarded(Step step) {
                                        std::string(lesson_.module) + " [0行]",
                                .icon = platform::MessageIcon::Error,
                                .system_modal = true},
-                              nullptr);
+                              lesson_.io.windows.window_widget());
         ended_ = true;
         exit_code_ = 1;
     }
@@ -65,7 +65,7 @@ void LessonProgram::report(const platform::RunError& error) {
                              std::to_string(error.number()) + "]";
     lesson_.io.boxes.show({.title = program_title(lesson_.unit), .text = text,
                            .icon = platform::MessageIcon::Warning, .help_button = true},
-                          nullptr);
+                          lesson_.io.windows.window_widget());
     ended_ = true;
     exit_code_ = 1;
 }
@@ -76,10 +76,15 @@ void LessonProgram::interrupt() {
                              "[0行] \n任意のキーを押してください";
     lesson_.io.boxes.show({.title = program_title(lesson_.unit), .text = text,
                            .icon = platform::MessageIcon::Warning},
-                          nullptr);
+                          lesson_.io.windows.window_widget());
+}
+
+platform::DesktopWindow desktop_window(const Unit& unit) {
+    return {std::string(unit.name), kWindowSetExtent};
 }
 
 int lesson_main(int argc, char** argv, const Unit& unit) {
+    platform::prefer_x11();
     QApplication application(argc, argv);
     platform::QtMessageBoxes boxes;
     try {
@@ -95,7 +100,7 @@ int lesson_main(int argc, char** argv, const Unit& unit) {
         const HandlerTable handlers = handlers_of(unit);
         auto windows = platform::make_window_set(
             queue, [&handlers](std::string_view name) { return handlers.contains(name); },
-            form_resources(unit));
+            form_resources(unit), desktop_window(unit));
         LessonProgram program(unit, {*windows, sound, clock, boxes, drive, launcher}, queue);
         program.start();
         while (program.turn(Wait::Block)) {}

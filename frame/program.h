@@ -4,6 +4,7 @@
 #include "frame/event_loop.h"
 #include "frame/lesson.h"
 #include "platform/run_error.h"
+#include "platform/window_set.h"
 
 namespace frame {
 
@@ -30,6 +31,13 @@ private:
     bool ended_ = false;
     int exit_code_ = 0;
 };
+
+// The extent of the window set: every form at its start-up place fits in it.
+inline constexpr QSize kWindowSetExtent{812, 573};
+
+// The unit's one window on the desktop: named after the unit, of the set's
+// extent.
+platform::DesktopWindow desktop_window(const Unit& unit);
 
 // The pupil's program: real windows, sound, clock, message boxes and drive.
 int lesson_main(int argc, char** argv, const Unit& unit);

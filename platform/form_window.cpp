@@ -1,7 +1,6 @@
 #include "platform/form_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -35,16 +34,13 @@ bool is_tab_stop_kind(WindowKind kind) {
 
 }  // namespace
 
-// ----- the top-level widget -------------------------------------------------
+// ----- the form's widget ----------------------------------------------------
 
-FormWidget::FormWidget(const Surface& surface)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), surface_(surface) {
+FormWidget::FormWidget(const Surface& surface, QWidget* unit_window)
+    : QWidget(unit_window), surface_(surface) {
     // Its focus policy stays a widget's default, no focus: only a left press
     // or the program focuses it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The keyboard focus stays in the window the pupil types in; the tool
-    // tips of the other windows' controls show all the same.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
@@ -63,15 +59,6 @@ void FormWidget::mousePressEvent(QMouseEvent* event) {
     if (pressed) pressed(button, event->position().toPoint());
 }
 
-void FormWidget::closeEvent(QCloseEvent* event) {
-    if (may_close && may_close()) {
-        closed = true;
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
 // Tab and Shift+Tab follow the form's own rules (KeyboardFocus), never Qt's
 // focus chain.
 bool FormWidget::focusNextPrevChild(bool) { return false; }
@@ -79,12 +66,13 @@ bool FormWidget::focusNextPrevChild(bool) { return false; }
 // ----- the form ---------------------------------------------------------------
 
 FormWindow::FormWindow(std::string name, FormDescription description, EventQueue& queue,
-                       const HandlerLookup& has_handler, FormHooks hooks)
+                       const HandlerLookup& has_handler, QWidget* unit_window,
+                       FormHooks hooks)
     : name_(std::move(name)), description_(std::move(description)), queue_(queue),
       hooks_(std::move(hooks)) {
     keep_handlers(has_handler);
     make_surface();
-    make_window();
+    make_widget(unit_window);
     try {
         build_controls();
     } catch (...) {
@@ -116,15 +104,17 @@ void FormWindow::make_surface() {
     surface_->clear();
 }
 
-void FormWindow::make_window() {
+// Hidden until the program shows it: the unit's window showing does not show
+// it with it.
+void FormWindow::make_widget(QWidget* unit_window) {
     const Geometry& place = description_.place;
-    widget_ = new FormWidget(*surface_);
+    widget_ = new FormWidget(*surface_, unit_window);
     widget_->setObjectName(QString::fromStdString(name_));
     widget_->setGeometry(place.x, place.y, place.width, place.height);
+    widget_->hide();
     widget_->pressed = [this](Qt::MouseButton, QPoint at) {
         queue_event(std::string(), EventKind::MouseDown, at);
     };
-    widget_->may_close = [this] { return close_allowed_; };
     surface_->on_change([pacer = QPointer(new RepaintPacer(widget_))](QRect area) {
         if (pacer) pacer->changed(area);
     });
@@ -210,7 +200,7 @@ const FormWindow::Control& FormWindow::find(std::string_view name) const {
     return *at;
 }
 
-void FormWindow::move_to(QPoint screen) { widget_->move(screen); }
+void FormWindow::move_to(QPoint place) { widget_->move(place); }
 
 QPoint FormWindow::position() const { return widget_->pos(); }
 
@@ -223,23 +213,22 @@ QSize FormWindow::client_size() const { return widget_->size(); }
 
 // Showing a form that is already visible leaves it where it is in the stack.
 void FormWindow::show() {
-    if (widget_->isVisible()) return;
+    if (!widget_->isHidden()) return;
     widget_->show();
-    if (hooks_.shown) hooks_.shown(*this);
+    if (hooks_.stack) hooks_.stack(*this);
 }
 
 void FormWindow::hide() { widget_->hide(); }
 
-// Changing the window's flags re-creates it hidden, where it was.
+// A form made topmost comes above the unit's ordinary forms, and stays there.
 void FormWindow::make_topmost() {
-    if (!topmost_) {
-        widget_->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-        topmost_ = true;
-    }
-    show();
+    topmost_ = true;
+    if (widget_->isHidden()) return show();
+    if (hooks_.stack) hooks_.stack(*this);
 }
 
-bool FormWindow::is_visible() const { return widget_->isVisible(); }
+// Shown by the program, whether or not the unit's window is on the screen yet.
+bool FormWindow::is_visible() const { return !widget_->isHidden(); }
 
 void FormWindow::set_font(std::string_view face, int size) { surface_->set_font(face, size); }
 
@@ -257,13 +246,13 @@ EditField& FormWindow::edit(std::string_view name) {
 // The form itself or one of its controls holds the keyboard focus.
 bool FormWindow::has_focus() const {
     const QWidget* focused = QApplication::focusWidget();
-    return focused && focused->window() == widget_;
+    return focused && (focused == widget_ || widget_->isAncestorOf(focused));
 }
 
 QWidget* FormWindow::control_widget(std::string_view name) { return find(name).widget; }
 
 void FormWindow::raise() {
-    if (widget_->isVisible()) widget_->raise();
+    if (!widget_->isHidden()) widget_->raise();
 }
 
 // Edit fields and push buttons with the tab-stop style, while they can take

@@ -1,8 +1,8 @@
 #pragma once
-// One form of the program as a real top-level window: frameless, at a fixed
-// screen position, showing its drawing surface with the controls of its
-// description on top.  What the pupil does on it becomes queued events where
-// the description names a handler the program has.
+// One form of the program: a widget at its place in the unit's window,
+// showing its drawing surface with the controls of its description on top.
+// What the pupil does on it becomes queued events where the description
+// names a handler the program has.
 
 #include <QPointer>
 #include <QWidget>
@@ -24,22 +24,18 @@ namespace platform {
 
 class LineEditField;
 
-// The top-level widget of a form: paints the surface, reports mouse presses,
-// and closes only when its form allows it.
+// The widget of a form: paints the surface and reports mouse presses.
 class FormWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormWidget(const Surface& surface);
+    FormWidget(const Surface& surface, QWidget* unit_window);
 
     std::function<void(Qt::MouseButton, QPoint)> pressed;
-    std::function<bool()> may_close;     // asked when the system closes the window
-    bool closed = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -50,20 +46,22 @@ class FormWindow;
 
 // What the window set hears of a form.
 struct FormHooks {
-    std::function<void(FormWindow&)> shown;   // the form went from hidden to visible
+    // The form went from hidden to visible, or was made topmost: it takes
+    // its place in the stack.
+    std::function<void(FormWindow&)> stack;
 };
 
 class FormWindow final : public Form {
 public:
-    // Builds the hidden window and its controls; run-time error 1010 when a
-    // bitmap button's picture is missing.
+    // Builds the hidden form and its controls in the unit's window; run-time
+    // error 1010 when a bitmap button's picture is missing.
     FormWindow(std::string name, FormDescription description, EventQueue& queue,
-               const HandlerLookup& has_handler, FormHooks hooks);
+               const HandlerLookup& has_handler, QWidget* unit_window, FormHooks hooks);
     ~FormWindow() override;
 
     const std::string& name() const override { return name_; }
     Surface& surface() override { return *surface_; }
-    void move_to(QPoint screen) override;
+    void move_to(QPoint place) override;
     QPoint position() const override;
     void set_client_size(QSize size) override;
     QSize client_size() const override;
@@ -79,11 +77,7 @@ public:
     QWidget* window_widget() override { return widget_; }
     QWidget* control_widget(std::string_view name) override;
 
-    // The system closed the window (or it is gone).
-    bool is_closed() const { return !widget_ || widget_->closed; }
-    // Closing by the system is allowed (the page canvas) or refused.
-    void allow_close(bool allowed) { close_allowed_ = allowed; }
-    // Raises the window above the others without changing anything else.
+    // Raises the form above the others without changing anything else.
     void raise();
     FocusForm focus_form() const;
 
@@ -96,7 +90,7 @@ private:
 
     void keep_handlers(const HandlerLookup& has_handler);
     void make_surface();
-    void make_window();
+    void make_widget(QWidget* unit_window);
     void build_controls();
     Control make_control(const ControlDescription& control);
     QWidget* make_push_button(const ControlDescription& control);
@@ -121,7 +115,6 @@ private:
     QPointer<FormWidget> widget_;
     std::vector<Control> controls_;
     bool topmost_ = false;
-    bool close_allowed_ = false;
 };
 
 }  // namespace platform

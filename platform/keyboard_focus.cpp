@@ -64,7 +64,6 @@ KeyboardFocus::~KeyboardFocus() {
 }
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ApplicationDeactivate) held_.forget_all();
     if (!is_key_event(event) || !watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     // A key reaches the focused widget first, then its parents: it is
@@ -74,7 +73,7 @@ bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event) {
     const HeldKeys::Stroke stroke = held_.take(key, widget);
     if (stroke.went_down_on != widget) return true;   // see the header
 
-    const std::optional<FocusForm> form = lookup_(widget->window());
+    const std::optional<FocusForm> form = lookup_(widget);
     if (!form) return false;
     // Ctrl+C stops the program on the form itself; a control keeps it (an
     // edit field copies).

@@ -50,8 +50,9 @@ struct FocusForm {
     std::vector<FocusControl> controls;    // in description order
 };
 
-// Finds the form whose top-level window this is; nothing for other windows.
-using FocusFormLookup = std::function<std::optional<FocusForm>(const QWidget* window)>;
+// Finds the form that holds this widget (the form's own, or one of its
+// controls); nothing for other widgets.
+using FocusFormLookup = std::function<std::optional<FocusForm>(const QWidget* widget)>;
 
 // An application-wide event filter, active for the program's forms only.
 class KeyboardFocus : public QObject {
@@ -60,6 +61,9 @@ public:
     ~KeyboardFocus() override;
 
     void on_interrupt(std::function<void()> stop) { stop_ = std::move(stop); }
+    // The window system gave the keyboard to another window: whatever comes
+    // up meanwhile, the program does not see.
+    void keyboard_lost() { held_.forget_all(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

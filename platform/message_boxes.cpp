@@ -35,10 +35,8 @@ void QtMessageBoxes::show(const MessageBoxRequest& request, QWidget* owner) {
     if (request.help_button) {
         box.addButton(QMessageBox::Help);
     }
-    if (request.system_modal) {
-        box.setWindowModality(Qt::ApplicationModal);
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    }
+    // Above the unit's window, never above other programs' windows.
+    if (request.system_modal) box.setWindowModality(Qt::ApplicationModal);
     while (box.exec() == QMessageBox::Help) {
         show_help(&box);
     }

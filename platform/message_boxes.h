@@ -17,7 +17,7 @@ struct MessageBoxRequest {
     std::string text{};       // UTF-8; may hold line breaks
     MessageIcon icon = MessageIcon::None;
     bool help_button = false;
-    bool system_modal = false;  // above every window, not only the owner's
+    bool system_modal = false;  // blocks every window of the program, not only the owner
 
     bool operator==(const MessageBoxRequest&) const = default;
 };
@@ -25,7 +25,8 @@ struct MessageBoxRequest {
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    // Returns when the box is closed.  `owner` may be null.
+    // Returns when the box is closed.  `owner` (the unit's window, or null
+    // before there is one) has the box above it.
     virtual void show(const MessageBoxRequest& request, QWidget* owner) = 0;
 };
 

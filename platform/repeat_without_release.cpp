@@ -2,15 +2,20 @@
 
 #include <QGuiApplication>
 
-// The request itself, in C: the extension's header is C only.
-extern "C" int xkb_repeat_without_release(void* xcb_connection);
+// After every Qt header: Xlib's own names (KeyPress, None, Bool) clash with Qt's.
+#include <X11/XKBlib.h>
 
 namespace platform {
 
+// The toolkit's display shares its connection with the toolkit, so the
+// setting is the program's.  A server without the keyboard extension is
+// left alone (the call asks first).
 bool ask_for_repeats_without_release() {
-    // The offscreen platform answers as X11 too, with no connection.
+    // The offscreen platform answers as X11 too, with no display.
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 && x11->connection() && xkb_repeat_without_release(x11->connection()) != 0;
+    Display* display = x11 ? x11->display() : nullptr;
+    Bool taken = False;
+    return display && XkbSetDetectableAutoRepeat(display, True, &taken) && taken;
 }
 
 }  // namespace platform

@@ -12,25 +12,26 @@
 #include "platform/keyboard_focus.h"
 #include "platform/run_error.h"
 #include "platform/text.h"
+#include "platform/unit_window.h"
 
 namespace platform {
 namespace {
 
-// The page canvas: the one window the system may close, which ends the
-// program at its next wait.
-constexpr std::string_view kCanvasForm = "MAINFORM";
 constexpr int kLongestFormName = 21;
 
 class QtWindowSet final : public WindowSet {
 public:
-    QtWindowSet(EventQueue& queue, HandlerLookup has_handler, std::string forms_folder)
+    QtWindowSet(EventQueue& queue, HandlerLookup has_handler, std::string forms_folder,
+                const DesktopWindow& window)
         : queue_(queue), has_handler_(std::move(has_handler)),
           forms_folder_(std::move(forms_folder)),
-          keyboard_([this](const QWidget* window) { return focus_form(window); }) {
+          window_(std::make_unique<UnitWindow>(window.name, window.size)),
+          keyboard_([this](const QWidget* widget) { return focus_form(widget); }) {
         keyboard_.on_interrupt([this] {
             interrupted_ = true;
             if (stop_) stop_();
         });
+        window_->keyboard_lost = [this] { keyboard_.keyboard_lost(); };
     }
 
     Form& build(std::string_view form_name) override;
@@ -40,18 +41,22 @@ public:
     void wait_for_event() override;
     bool canvas_closed() const override;
     void on_interrupt(std::function<void()> stop) override { stop_ = std::move(stop); }
+    void move_window(QPoint offset) override { window_->move_to_offset(offset); }
+    QPoint window_offset() const override { return window_->offset(); }
+    QWidget* window_widget() override { return window_.get(); }
     QImage screenshot() const override;
 
 private:
     FormWindow* find(std::string_view form_name) const;
-    void shown(FormWindow& form);
+    void stack(FormWindow& form);
     void raise(FormWindow& form);
-    std::optional<FocusForm> focus_form(const QWidget* window) const;
+    std::optional<FocusForm> focus_form(const QWidget* widget) const;
     std::vector<FormWindow*> visible_in_stacking_order() const;
 
     EventQueue& queue_;
     HandlerLookup has_handler_;
     std::string forms_folder_;
+    std::unique_ptr<UnitWindow> window_;               // outlives the forms in it
     std::vector<std::unique_ptr<FormWindow>> forms_;   // in build order
     std::vector<FormWindow*> stack_;                   // bottom to top, as raised
     KeyboardFocus keyboard_;
@@ -72,11 +77,9 @@ Form& QtWindowSet::build(std::string_view form_name) {
     if (FormWindow* built = find(form_name)) return *built;
 
     FormDescription description = load_form(forms_folder_, form_name);
-    auto form = std::make_unique<FormWindow>(std::string(form_name), std::move(description),
-                                             queue_, has_handler_,
-                                             FormHooks{[this](FormWindow& f) { shown(f); }});
-    form->allow_close(form_name == kCanvasForm);
-    forms_.push_back(std::move(form));
+    forms_.push_back(std::make_unique<FormWindow>(
+        std::string(form_name), std::move(description), queue_, has_handler_, window_.get(),
+        FormHooks{[this](FormWindow& f) { stack(f); }}));
     return *forms_.back();
 }
 
@@ -85,18 +88,19 @@ Form& QtWindowSet::form(std::string_view form_name) {
     throw RunError(ErrorNumber::WindowNotCreated);
 }
 
-// A newly shown form is raised above the others, and the visible topmost
-// forms are raised again above an ordinary one.  Mapping a window does not
-// raise it, and with no window manager nothing else stacks the windows.
-void QtWindowSet::shown(FormWindow& form) {
+// A newly shown form (or one made topmost) is raised above the others, and
+// the visible topmost forms are raised again above an ordinary one.  The
+// unit's window comes on the screen with the first form shown.
+void QtWindowSet::stack(FormWindow& form) {
+    if (window_->isHidden()) window_->show();
     raise(form);
     if (form.is_topmost()) return;
     for (FormWindow* above : visible_in_stacking_order())
         if (above->is_topmost()) raise(*above);
 }
 
-// The stack kept here is the order of these raises, which is what a bare X
-// server shows.
+// The stack kept here is the order of these raises, which is what the
+// unit's window shows.
 void QtWindowSet::raise(FormWindow& form) {
     std::erase(stack_, &form);
     stack_.push_back(&form);
@@ -113,14 +117,14 @@ void QtWindowSet::wait_for_event() {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool QtWindowSet::canvas_closed() const {
-    const FormWindow* canvas = find(kCanvasForm);
-    return canvas && canvas->is_closed();
-}
+bool QtWindowSet::canvas_closed() const { return window_->closed(); }
 
-std::optional<FocusForm> QtWindowSet::focus_form(const QWidget* window) const {
-    for (const auto& form : forms_)
-        if (form->window_widget() == window) return form->focus_form();
+// The form that holds the widget: the form's own or one of its controls.
+std::optional<FocusForm> QtWindowSet::focus_form(const QWidget* widget) const {
+    for (const auto& form : forms_) {
+        const QWidget* form_widget = form->window_widget();
+        if (form_widget == widget || form_widget->isAncestorOf(widget)) return form->focus_form();
+    }
     return std::nullopt;
 }
 
@@ -153,8 +157,9 @@ QImage QtWindowSet::screenshot() const {
 }  // namespace
 
 std::unique_ptr<WindowSet> make_window_set(EventQueue& queue, HandlerLookup has_handler,
-                                           std::string forms_folder) {
-    return std::make_unique<QtWindowSet>(queue, std::move(has_handler), std::move(forms_folder));
+                                           std::string forms_folder, DesktopWindow window) {
+    return std::make_unique<QtWindowSet>(queue, std::move(has_handler), std::move(forms_folder),
+                                         window);
 }
 
 }  // namespace platform

@@ -1,8 +1,11 @@
 #pragma once
-// The program's windows: top-level frameless forms built from their form
-// descriptions, each showing a drawing surface with its controls on top.
-// User actions on controls become queued events, but only where the form
-// description names a handler that the program has.
+// The program's windows: forms built from their form descriptions, each
+// showing a drawing surface with its controls on top, laid out inside the
+// unit's one window on the desktop (unit_window.h).  A form's position is
+// its place in that window; showing a form raises it above the others, and
+// a topmost form stays above the unit's ordinary ones.  User actions on
+// controls become queued events, but only where the form description names
+// a handler that the program has.
 
 #include <QImage>
 #include <QPoint>
@@ -39,7 +42,7 @@ public:
     virtual ~Form() = default;
     virtual const std::string& name() const = 0;           // "FORM3"
     virtual Surface& surface() = 0;                        // what the form shows
-    virtual void move_to(QPoint screen) = 0;
+    virtual void move_to(QPoint place) = 0;                // in the unit's window
     virtual QPoint position() const = 0;
     virtual void set_client_size(QSize size) = 0;          // drawing kept
     virtual QSize client_size() const = 0;
@@ -76,18 +79,33 @@ public:
     // Blocks, reading window messages, until an event is queued, the page
     // canvas window is gone or Ctrl+C is typed.
     virtual void wait_for_event() = 0;
+    // The system closed the unit's window, and with it the page canvas.
     virtual bool canvas_closed() const = 0;
     // Called when Ctrl+C is typed while a form of the program itself has the
     // focus (not one of its controls).
     virtual void on_interrupt(std::function<void()> stop) = 0;
 
-    // Every visible window composed at its screen position, topmost last.
+    // Moves the unit's window `offset` away from where the desktop put it,
+    // its forms with it; {0, 0} brings it back.
+    virtual void move_window(QPoint offset) = 0;
+    virtual QPoint window_offset() const = 0;
+    // The unit's window on the desktop: the owner of its message boxes.
+    virtual QWidget* window_widget() = 0;
+
+    // Every visible form composed at its place in the window, topmost last.
     virtual QImage screenshot() const = 0;
+};
+
+// The unit's one window on the desktop: the name the taskbar shows, and
+// its size, the extent of the forms laid out in it.
+struct DesktopWindow {
+    std::string name;
+    QSize size;
 };
 
 // A window set whose forms are described in the resource folder given
 // (see load_form).
 std::unique_ptr<WindowSet> make_window_set(EventQueue& queue, HandlerLookup has_handler,
-                                           std::string forms_folder);
+                                           std::string forms_folder, DesktopWindow window);
 
 }  // namespace platform

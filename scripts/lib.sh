@@ -7,7 +7,7 @@ COURSE_BUILD="${COURSE_BUILD:-$COURSE_ROOT/build}"
 # Debian packages the course needs to build, test and play.
 COURSE_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libpulse-dev libgl-dev libxcb-xkb-dev
+  qt6-base-dev qt6-base-dev-tools libpulse-dev libgl-dev libx11-dev
   libgtest-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   open-jtalk open-jtalk-mecab-naist-jdic

@@ -81,54 +81,41 @@ TEST(ExercisePages, InEveryUnitAnEmptyAnswerPassesNoProblem) {
     }
 }
 
-// The window group at start-up; the tag moves it to (400, 300) and back.
+// The window group at start-up: every form at its place in the unit's
+// window, which the tag moves (400, 300) away and back.
 struct StartPlace {
     std::string_view form;
     QPoint at;
 };
 constexpr StartPlace kGroup[] = {
-    {"FORM4", {0, 0}},     {"FORM3", {0, 414}},  {"FORM5", {0, 480}},  {"FORM6", {641, 0}},
-    {"FORM7", {0, 414}},   {"FORM8", {0, 440}},  {"FORM9", {0, 414}},  {"FORM10", {0, 414}},
-    {"FORM11", {0, 414}},  {"FORM12", {0, 414}},
+    {"MAINFORM", {0, 22}}, {"FORM4", {0, 0}},     {"FORM3", {0, 414}},  {"FORM5", {0, 480}},
+    {"FORM6", {641, 0}},   {"FORM7", {0, 414}},   {"FORM8", {0, 440}},  {"FORM9", {0, 414}},
+    {"FORM10", {0, 414}},  {"FORM11", {0, 414}},  {"FORM12", {0, 414}},
 };
-constexpr QPoint kMoved{400, 300};
-constexpr QPoint kCanvasHome{0, 22};
 
-// Units whose screens put the canvas back at (0, 22) wherever the tag is;
-// every other unit's canvas stays 22 below the tag.
-constexpr std::string_view kCanvasStaysHome[] = {"expr-solve-2"};
-
-// Every window of the group the unit has, but the canvas, at its start-up
-// place shifted by this much.
-void expect_group_at(Pupil& pupil, QPoint shift) {
+void expect_group_in_place(Pupil& pupil) {
     for (const StartPlace& window : kGroup) {
         if (!pupil.windows().has_form(window.form)) continue;
-        EXPECT_EQ(pupil.windows().form(window.form).position(), window.at + shift) << window.form;
+        EXPECT_EQ(pupil.windows().form(window.form).position(), window.at) << window.form;
     }
 }
 
-QPoint canvas_at(Pupil& pupil) { return pupil.windows().form("MAINFORM").position(); }
-
-TEST(WindowGroup, InEveryUnitItStartsInPlaceFollowsTheBlackboardTagAndComesBack) {
+TEST(WindowGroup, InEveryUnitItStartsInPlaceAndTheBlackboardTagMovesItWholeAndBack) {
     for (const frame::Unit* unit : units::course_units()) {
         SCOPED_TRACE(unit->name);
-        const bool stays_home = std::ranges::count(kCanvasStaysHome, unit->name) > 0;
-        const QPoint home = stays_home ? kCanvasHome : kCanvasHome + kMoved;
         Pupil pupil(*unit);
-        expect_group_at(pupil, {0, 0});
-        EXPECT_EQ(canvas_at(pupil), kCanvasHome);
+        QWidget* window = pupil.windows().window_widget();
+        const QPoint home = window->pos();
+        expect_group_in_place(pupil);
         pupil.click_tag();
-        expect_group_at(pupil, kMoved);
-        EXPECT_EQ(canvas_at(pupil), kCanvasHome + kMoved);
-        for (Nav screen : {Nav::Next, Nav::Where, Nav::Top}) {
-            pupil.press(screen);
-            EXPECT_EQ(canvas_at(pupil), home) << int(screen);
-        }
-        expect_group_at(pupil, kMoved);
+        EXPECT_EQ(window->pos(), home + QPoint(400, 300));
+        for (Nav screen : {Nav::Next, Nav::Where, Nav::Top}) pupil.press(screen);
+        expect_group_in_place(pupil);
+        EXPECT_EQ(window->pos(), home + QPoint(400, 300));
 
         pupil.click_tag().press(Nav::Next);
-        expect_group_at(pupil, {0, 0});
-        EXPECT_EQ(canvas_at(pupil), kCanvasHome);
+        EXPECT_EQ(window->pos(), home);
+        expect_group_in_place(pupil);
     }
 }
 
@@ -213,7 +200,7 @@ TEST(EventLoop, ASecondHandlerOfOneTurnFindsTheResetOfItsUnit) {
         EXPECT_EQ(canvas.state().window.y2, seen.window_bottom);
         ASSERT_EQ(pupil.sound_commands().size(), sounds + 1);
         EXPECT_EQ(pupil.sound_commands().back(), "close wave1");
-        EXPECT_EQ(pupil.windows().form("FORM4").position(), kMoved);  // moved three times
+        EXPECT_EQ(pupil.windows().window_offset(), QPoint(400, 300));  // moved three times
     }
 }
 

@@ -168,7 +168,7 @@ TEST(Exit, ClosingThePageWindowEndsTheProgramAndLeavesTheRecord) {
     Pupil pupil(unit);
     const std::string before = pupil.drive().record_bytes();
     pupil.lesson().pass_flags[0][0] = 1;
-    pupil.windows().form("MAINFORM").window_widget()->close();
+    pupil.windows().window_widget()->close();
     pupil.run_until_idle();
     EXPECT_TRUE(pupil.ended());
     EXPECT_EQ(pupil.exit_code(), 0);

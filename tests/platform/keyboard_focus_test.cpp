@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <xcb/xproto.h>
+
 #include "tests/platform/window_set_fixture.h"
 
 namespace platform::testing {
@@ -119,10 +121,10 @@ TEST_F(WindowSetTest, CtrlCOnAFormItselfStopsTheProgramButNotOnItsControls) {
 
 // A key held down does what one press does, whether the X server sends its
 // repeats as presses alone or each after a release of the same time: Tab
-// moves the focus one place; Enter or Space shows the focused push button
-// pushed in and clicks it once (at the release, where the repeats come as
-// presses alone) and types nothing where the click sends the focus; in an
-// edit field a key repeats.
+// moves the focus one place, also when Shift joins it midway; Enter or Space
+// shows the focused push button pushed in and clicks it once (at the
+// release, where the repeats come as presses alone) and types nothing where
+// the click sends the focus; in an edit field a key repeats.
 TEST_F(WindowSetTest, AHeldKeyDoesWhatOnePressDoes) {
     struct Case {
         const char* form;
@@ -133,9 +135,11 @@ TEST_F(WindowSetTest, AHeldKeyDoesWhatOnePressDoes) {
         Names clicks;
         const char* field_text;       // of the form's field, at the end
         bool click_focuses_field;     // as the answer handlers do
+        bool shift_joins = false;     // pressed after the first repeats
     };
     const Case cases[] = {
         {"FORM3", "EDIT1", Qt::Key_Tab, {}, "BUTTON1", {}, "", false},
+        {"FORM3", "EDIT1", Qt::Key_Tab, {}, "BUTTON1", {}, "", false, true},
         {"FORM3", "BUTTON1", Qt::Key_Backtab, Qt::ShiftModifier, "EDIT1", {}, "", false},
         {"FORM7", nullptr, Qt::Key_Tab, {}, "BUTTON2", {}, "", false},
         {"FORM7", "BUTTON2", Qt::Key_Return, {}, "BUTTON2", {"BUTTON2_ON"}, "", false},
@@ -146,7 +150,7 @@ TEST_F(WindowSetTest, AHeldKeyDoesWhatOnePressDoes) {
         for (harness::Repeats how : kRepeats) {
             const bool as_presses = how == harness::Repeats::PressesAlone;
             SCOPED_TRACE(std::string(c.form) + " " + (c.focus ? c.focus : "itself") + ", key " +
-                         std::to_string(c.key) +
+                         std::to_string(c.key) + (c.shift_joins ? " then Shift" : "") +
                          (as_presses ? ", repeats as presses" : ", repeats after releases"));
             Form& form = shown(c.form, {0, 414});
             const char* field = std::string_view(c.form) == "FORM3" ? "EDIT1" : "EDIT2";
@@ -161,6 +165,10 @@ TEST_F(WindowSetTest, AHeldKeyDoesWhatOnePressDoes) {
                 if (c.click_focuses_field && queue.size() > 0) widget_of(field)->setFocus();
             });
             key.repeat(5);
+            if (c.shift_joins) {
+                key.also_hold(Qt::Key_Shift, Qt::Key_Backtab);
+                key.repeat(3);
+            }
             auto* button = qobject_cast<QPushButton*>(widget_of(c.focus));
             if (as_presses && button && !c.clicks.empty()) {   // pushed in until the release
                 EXPECT_TRUE(button->isDown());
@@ -208,19 +216,33 @@ TEST_F(WindowSetTest, AHeldEnterClosesAMessageBoxOnceAndNothingBeneath) {
     }
 }
 
-// A key let go while the program had not the keyboard is a new key when it
-// is pressed again, wherever.
-TEST_F(WindowSetTest, AKeyLetGoElsewhereIsNewWhenPressedAgain) {
+// A key let go while another window had the keyboard is a new key when it
+// is pressed again, wherever, however soon the keyboard came back; the
+// focus going into a window of the program's own, or only following the
+// pointer, leaves the keyboard here and the key held.
+TEST_F(WindowSetTest, AKeyLetGoWhileTheKeyboardWasElsewhereIsNewWhenPressedAgain) {
+    struct Case {
+        std::uint8_t detail;
+        Names clicks;
+    };
+    const Case cases[] = {
+        {XCB_NOTIFY_DETAIL_NONLINEAR, {"BUTTON2_ON"}},
+        {XCB_NOTIFY_DETAIL_ANCESTOR, {"BUTTON2_ON"}},
+        {XCB_NOTIFY_DETAIL_INFERIOR, {}},
+        {XCB_NOTIFY_DETAIL_POINTER, {}},
+    };
     Form& bar = shown("FORM7", {0, 414});
-    bar.control_widget("EDIT2")->setFocus();
-    harness::HeldKey space(Qt::Key_Space, harness::Repeats::PressesAlone);
-    QEvent away(QEvent::ApplicationDeactivate);
-    QApplication::sendEvent(qApp, &away);
-    bar.control_widget("BUTTON2")->setFocus();
-    key(Qt::Key_Space);
-    Names clicks = handlers_run();
-    std::erase(clicks, "EDIT2_CHANGE");
-    EXPECT_EQ(clicks, Names{"BUTTON2_ON"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.detail));
+        bar.control_widget("EDIT2")->setFocus();
+        harness::HeldKey space(Qt::Key_Space, harness::Repeats::PressesAlone);
+        harness::focus_out(windows->window_widget(), c.detail);
+        bar.control_widget("BUTTON2")->setFocus();
+        key(Qt::Key_Space);
+        Names clicks = handlers_run();
+        std::erase(clicks, "EDIT2_CHANGE");
+        EXPECT_EQ(clicks, c.clicks);
+    }
 }
 
 }  // namespace

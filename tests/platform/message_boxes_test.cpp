@@ -18,6 +18,7 @@ struct Seen {
     QMessageBox::StandardButtons buttons;
     Qt::WindowModality modality;
     bool on_top;
+    QWidget* owner;
 };
 
 // Watches for modal boxes and presses, on the n-th one, the button
@@ -36,7 +37,8 @@ private:
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || seen.size() >= presses_.size()) return;
         seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                        box->windowModality(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)});
+                        box->windowModality(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                        box->parentWidget()});
         box->button(presses_[seen.size() - 1])->click();
     }
 
@@ -62,7 +64,8 @@ TEST(ScriptedMessageBoxes, KeepsEveryBoxInTheOrderShown) {
 TEST(QtMessageBoxes, ShowIconTitleTextAndOkUntilOkIsPressed) {
     platform::QtMessageBoxes boxes;
     Pupil pupil({QMessageBox::Ok, QMessageBox::Ok});
-    boxes.show({.text = "その番号はありません！", .icon = MessageIcon::Question}, nullptr);
+    QWidget unit_window;
+    boxes.show({.text = "その番号はありません！", .icon = MessageIcon::Question}, &unit_window);
     boxes.show({.text = "続行不可能なエラーが発生しました pag3 [7行]",
                 .icon = MessageIcon::Error,
                 .system_modal = true},
@@ -73,8 +76,9 @@ TEST(QtMessageBoxes, ShowIconTitleTextAndOkUntilOkIsPressed) {
     EXPECT_EQ(pupil.seen[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(pupil.seen[1].icon, QMessageBox::Critical);
     EXPECT_EQ(pupil.seen[1].modality, Qt::ApplicationModal);
-    EXPECT_FALSE(pupil.seen[0].on_top);
-    EXPECT_TRUE(pupil.seen[1].on_top);  // above every window of the program
+    EXPECT_EQ(pupil.seen[0].owner, &unit_window);
+    EXPECT_FALSE(pupil.seen[0].on_top);   // above its owner, not above other programs
+    EXPECT_FALSE(pupil.seen[1].on_top);
 }
 
 TEST(QtMessageBoxes, HelpShowsANoteAndThenTheSameBoxAgain) {

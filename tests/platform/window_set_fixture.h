@@ -29,7 +29,8 @@ protected:
         "BMPBUTTON1_ON", "BMPBUTTON3_ON"};
     EventQueue queue;
     std::unique_ptr<WindowSet> windows = make_window_set(
-        queue, [this](std::string_view name) { return handlers.contains(name); }, kForms);
+        queue, [this](std::string_view name) { return handlers.contains(name); }, kForms,
+        {"expr-solve-2", {812, 573}});
 
     // Builds, places and shows a form, and gives it the keyboard focus.
     Form& shown(std::string_view name, QPoint at = {0, 0}) {

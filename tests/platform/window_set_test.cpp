@@ -26,15 +26,25 @@ int error_of(const std::function<void()>& action) {
 }
 
 TEST_F(WindowSetTest, FormsAreBuiltHiddenAndTakeThePlacesTheyAreGiven) {
+    // One frameless window on the desktop, named after the unit, shown with
+    // its first form.
+    QWidget* unit_window = windows->window_widget();
+    EXPECT_TRUE(unit_window->isWindow());
+    EXPECT_TRUE(unit_window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(unit_window->windowTitle(), "expr-solve-2");
+    EXPECT_EQ(unit_window->size(), QSize(812, 573));
+
     Form& canvas = windows->build("MAINFORM");
     EXPECT_FALSE(canvas.is_visible());
+    EXPECT_FALSE(unit_window->isVisible());
     EXPECT_EQ(canvas.client_size(), QSize(640, 430));   // the description's size at first
     canvas.move_to({0, 22});
     canvas.set_client_size({640, 417});
     canvas.show();
+    EXPECT_TRUE(unit_window->isVisible());
     EXPECT_EQ(canvas.position(), QPoint(0, 22));
     EXPECT_EQ(canvas.window_widget()->geometry(), QRect(0, 22, 640, 417));
-    EXPECT_TRUE(canvas.window_widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(canvas.window_widget()->window(), unit_window);
 
     // Made topmost, then hidden again, as the answer bars are at start-up.
     Form& bar = windows->build("FORM7");
@@ -47,8 +57,16 @@ TEST_F(WindowSetTest, FormsAreBuiltHiddenAndTakeThePlacesTheyAreGiven) {
     EXPECT_FALSE(bar.is_visible());
     bar.show();
     EXPECT_EQ(bar.window_widget()->geometry(), QRect(0, 414, 642, 29));
-    EXPECT_TRUE(bar.window_widget()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(canvas.is_topmost());
+
+    // The window moves, its forms with it, and comes back.
+    const QPoint home = unit_window->pos();
+    windows->move_window({400, 300});
+    EXPECT_EQ(windows->window_offset(), QPoint(400, 300));
+    EXPECT_EQ(unit_window->pos(), home + QPoint(400, 300));
+    EXPECT_EQ(bar.position(), QPoint(0, 414));
+    windows->move_window({0, 0});
+    EXPECT_EQ(unit_window->pos(), home);
 
     EXPECT_EQ(&windows->build("FORM7"), &bar);
     EXPECT_EQ(&windows->form("FORM7"), &bar);
@@ -196,12 +214,9 @@ TEST_F(WindowSetTest, WaitingEndsWithAnEventOrWhenTheCanvasIsClosed) {
     windows->wait_for_event();
     EXPECT_EQ(handlers_run(), Names{"BUTTON2_ON"});
 
-    // The system may close the canvas, and no other window.
-    Form& canvas = shown("MAINFORM", {0, 22});
-    bar.window_widget()->close();
-    EXPECT_TRUE(bar.is_visible());
+    // The system closes the unit's window, the canvas with it.
     EXPECT_FALSE(windows->canvas_closed());
-    QTimer::singleShot(5, [&] { canvas.window_widget()->close(); });
+    QTimer::singleShot(5, [&] { windows->window_widget()->close(); });
     windows->wait_for_event();
     EXPECT_TRUE(windows->canvas_closed());
     EXPECT_EQ(queue.size(), 0u);
@@ -280,8 +295,8 @@ TEST_F(WindowSetTest, AWindowShowsWhatWasDrawnOnIt) {
     Form& canvas = shown("MAINFORM", {0, 22});
     const auto on_screen = [&](int x, int y) {
         const QPixmap window = QGuiApplication::primaryScreen()->grabWindow(
-            canvas.window_widget()->winId());
-        return at(window.toImage(), x, y);
+            windows->window_widget()->winId());
+        return at(window.toImage(), x, y + 22);
     };
     const auto shows = [&](int x, int y, QRgb colour) {
         return QTest::qWaitFor([&] {

@@ -6,7 +6,7 @@
 # page animates reaches the program and leaves the page, the answer bar shown
 # over the entry bar lies above it, a navigation button's tool tip shows
 # while the pointer rests on it though the answer field keeps the focus,
-# typed keys reach the focused field.
+# typed keys reach the focused field, which the tool tip leaves focused.
 #
 #   answer_on_bare_x.sh PROGRAM COURSE_LAYOUT ROOT_COLOURS WORK_FOLDER
 #
@@ -43,13 +43,13 @@ tip_shown() {
   [ "$(look "$tip_area=000000")" -ge 60 ]
 }
 tip_gone() { [ -z "$(comm -13 <(echo "$windows_before") <(windows_shown))" ]; }
-[ "$(focus_place)" = "0,414" ] || fail "the answer bar does not hold the focus (the focus is at $(focus_place))"
+unit_focused || fail "the unit's window does not hold the keyboard"
 windows_before=$(windows_shown)
-xdotool mousemove $BEFOR_BUTTON sleep 0.1 mousemove_relative 1 1
+xdotool mousemove $(on_screen "$BEFOR_BUTTON") sleep 0.1 mousemove_relative 1 1
 wait_for $SHOWN_WITHIN tip_shown || fail "no tool tip while the pointer rests on 前ページ${tip_area:+ (a window at $tip_area)}"
 cp "$work/last.png" "$work/tip.png"
-[ "$(focus_place)" = "0,414" ] || fail "showing the tool tip took the focus from the answer bar"
-xdotool mousemove $OFF_THE_WINDOWS
+unit_focused || fail "showing the tool tip took the keyboard from the unit's window"
+xdotool mousemove $(on_screen "$OFF_THE_WINDOWS")
 wait_for $SHOWN_WITHIN tip_gone || fail "the tool tip stays when the pointer leaves the button"
 
 # --- the right answer, and the praise in red where it belongs -----------------

@@ -1,15 +1,20 @@
 # Shared steps of the real-X tests, sourced by each: a course folder and a
 # fresh X server with no window manager in WORK_FOLDER, the unit expr-solve-2
-# started on it, and ways to wait for and look at its screen.
+# started on it, and ways to wait for and look at its screen.  The course
+# folder is removed when the test ends; screenshots and logs stay.
 #
 # The sourcing script sets program, layout, root_colours and work first,
 # unit when it starts another unit than expr-solve-2, and PULSE_SERVER to a
 # socket in work when it gives the unit a sound server of its own.
 
-# Screen places: the canvas lies at (0,22), the bars at (0,414), the
-# navigation bar at (0,440).
+# Places in the unit's window, which a bare server shows at the screen's
+# top-left (a desktop's test sets origin to where its window manager put
+# it): the canvas lies at (0,22), the bars at (0,414), the navigation bar at
+# (0,440).
 readonly NEXT_BUTTON="226 456" EXIT_BUTTON="578 456" BAR_OK_BUTTON="360 425"
-readonly OFF_THE_WINDOWS="816 576"             # bare root window
+readonly OFF_THE_WINDOWS="816 576"             # beside the unit's window
+readonly WINDOW_SIZE="812,573"
+origin="0,0"                                   # the unit's window on the screen
 readonly CANVAS_PATCH="300,370,40,20"          # below every page's text
 readonly PRAISE_CELLS="0,292,120,20"           # where the praise stands
 readonly PRAISE_ROW_REST="120,292,510,20"      # the rest of its rows
@@ -31,6 +36,7 @@ finish() {
     kill -CONT -- "$pid" 2>/dev/null || true  # a stopped one ends only once it goes on
   done
   wait 2>/dev/null || true
+  rm -rf "$work/course"
 }
 trap finish EXIT
 fail() {
@@ -61,21 +67,33 @@ wait_for() {
   done
 }
 
-# Counts of the colours asked, one a line (see root_colours.cpp).
-look() { "$root_colours" "$work/last.png" "$@"; }
+# A place in the unit's window ("X Y") on the screen.
+on_screen() { local IFS=,; set -- $origin ${1/ /,}; echo "$(($1 + $3)) $(($2 + $4))"; }
+# Counts of the colours asked in areas of the unit's window ("X,Y,W,H=RRGGBB"),
+# one a line (see root_colours.cpp); the screen is kept in last.png.
+look() {
+  local area at
+  local -a areas=()
+  for area in "$@"; do
+    at=$(on_screen "${area%%,*} $(cut -d, -f2 <<<"$area")")
+    areas+=("${at/ /,},$(cut -d, -f3- <<<"$area")")
+  done
+  "$root_colours" "$work/last.png" "${areas[@]}"
+}
+# The unit's window alone, from its top-left, into the PNG $1.
+window_shot() { "$root_colours" --area "$origin,$WINDOW_SIZE" "$1"; }
 area_of() { local IFS=,; set -- $1; echo $(($3 * $4)); }
 # The whole area is of that colour.
 shows_all() { [ "$(look "$1=$2")" -eq "$(area_of "$1")" ]; }
 
-click() { xdotool mousemove $1 click 1; }
-# The window that holds the keyboard focus, as "X,Y".
-focus_place() {
-  local X Y
-  eval "$(xdotool getwindowfocus getwindowgeometry --shell 2>/dev/null | grep -E '^[XY]=')"
-  echo "${X:-},${Y:-}"
-}
+click() { xdotool mousemove $(on_screen "$1") click 1; }
+# The unit's window: the program's one visible window named after the unit.
+unit_window() { xdotool search --onlyvisible --name "^${unit:-expr-solve-2}\$" 2>/dev/null | head -n 1; }
+# The unit's window holds the keyboard (which of its forms has it, the keys
+# typed show).
+unit_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(unit_window)" ]; }
 # Keys go where the program put the focus: the pointer rests on no window.
-type_keys() { xdotool mousemove $OFF_THE_WINDOWS type "$1"; }
+type_keys() { xdotool mousemove $(on_screen "$OFF_THE_WINDOWS") type "$1"; }
 
 # From the contents page to problem 1 of page 2 of a unit, through page 1,
 # left while it animates (a click must leave it); the contents page is kept
@@ -141,7 +159,7 @@ ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 # launcher started.
 close_box_and_check() {
   local status=0
-  xdotool mousemove $OFF_THE_WINDOWS key Return
+  xdotool mousemove $(on_screen "$OFF_THE_WINDOWS") key Return
   wait_for $SHOWN_WITHIN ended || fail "the program did not end when Enter closed the box ($1)"
   wait "$program_pid" || status=$?
   program_pid=""

@@ -35,9 +35,8 @@ sleep 1
 
 # --- on the canvas while the unit waits: the box at once, by itself --------------
 click "$CANVAS_SPOT"
-xdotool mousemove $OFF_THE_WINDOWS
-canvas_focused() { [ "$(focus_place)" = "0,22" ]; }
-wait_for $SHOWN_WITHIN canvas_focused || fail "a click on the canvas did not give it the focus (it is at $(focus_place))"
+xdotool mousemove $(on_screen "$OFF_THE_WINDOWS")
+wait_for $SHOWN_WITHIN unit_focused || fail "a click on the canvas did not give the unit's window the keyboard"
 xdotool key ctrl+c
 wait_for $BOX_WITHIN box_shown || fail "no stop box within $BOX_WITHIN s of Ctrl+C on the canvas"
 look >/dev/null

@@ -41,7 +41,7 @@ busy_off() {
 hold_key() {
   local key=$1 seconds=$2; shift 2
   busy_on
-  xdotool mousemove $OFF_THE_WINDOWS keydown "$key"
+  xdotool mousemove $(on_screen "$OFF_THE_WINDOWS") keydown "$key"
   sleep "$seconds"
   "$@" || fail "while $key was held: $* did not hold"
   cp "$work/last.png" "$work/held-$key.png"

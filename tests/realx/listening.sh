@@ -154,10 +154,11 @@ first_sound_of() {
   grep -m1 -o '^sound "open [^ ]*' "$(dirname "${BASH_SOURCE[0]}")/../units/$unit/traces/page$1.trace" | cut -d' ' -f3
 }
 
-# The page-select screen shown, its field holding the keyboard focus.
+# The page-select screen shown, the unit's window holding the keyboard (the
+# same turn put the focus in its field).
 page_select_shown() {
   [ "$(look "$PAGE_SELECT_QUESTION=$DARK_GREEN" "$PAGE_SELECT_LIST=$LIST_BLUE" | tr '\n' ' ')" = \
-    "$(area_of "$PAGE_SELECT_QUESTION") $(area_of "$PAGE_SELECT_LIST") " ] && [ "$(focus_place)" = "0,414" ]
+    "$(area_of "$PAGE_SELECT_QUESTION") $(area_of "$PAGE_SELECT_LIST") " ] && unit_focused
 }
 
 # Opens page $1 from the contents page and starts it from paragraph 1: ここは

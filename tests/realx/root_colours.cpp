@@ -1,7 +1,9 @@
 // Looks at the screen of a real X server: grabs its root window into a PNG
-// and counts, for each area asked, the pixels of one colour in it.
+// and counts, for each area asked, the pixels of one colour in it; or grabs
+// one area of it alone.
 //
 //   root-colours OUT.png [X,Y,W,H=RRGGBB ...]
+//   root-colours --area X,Y,W,H OUT.png
 //
 // prints one count per area, in the order given.
 
@@ -22,23 +24,39 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: root-colours OUT.png [X,Y,W,H=RRGGBB ...]\n"
+    "       root-colours --area X,Y,W,H OUT.png\n"
     "  grabs the screen of the X server in DISPLAY into OUT.png and prints, one a\n"
-    "  line, how many pixels of each area have the colour given\n";
+    "  line, how many pixels of each area have the colour given; with --area,\n"
+    "  grabs that area of the screen alone\n";
 
 struct Area {
     QRect rect;
     QRgb colour;
 };
 
-// "X,Y,W,H=RRGGBB"; nothing when it is not that.
-std::optional<Area> read_area(const QString& text) {
-    static const QRegularExpression form(
-        R"(^(\d+),(\d+),(\d+),(\d+)=([0-9A-Fa-f]{6})$)");
+// "X,Y,W,H"; nothing when it is not that.
+std::optional<QRect> read_rect(const QString& text) {
+    static const QRegularExpression form(R"(^(\d+),(\d+),(\d+),(\d+)$)");
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch()) return std::nullopt;
-    const QRect rect(match.captured(1).toInt(), match.captured(2).toInt(),
-                     match.captured(3).toInt(), match.captured(4).toInt());
-    return Area{rect, QRgb(match.captured(5).toUInt(nullptr, 16))};
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(),
+                 match.captured(3).toInt(), match.captured(4).toInt());
+}
+
+// "X,Y,W,H=RRGGBB"; nothing when it is not that.
+std::optional<Area> read_area(const QString& text) {
+    static const QRegularExpression colour(R"(^[0-9A-Fa-f]{6}$)");
+    const qsizetype equals = text.indexOf('=');
+    const std::optional<QRect> rect = read_rect(text.left(equals));
+    const QString rgb = text.mid(equals + 1);
+    if (equals < 0 || !rect || !colour.match(rgb).hasMatch()) return std::nullopt;
+    return Area{*rect, QRgb(rgb.toUInt(nullptr, 16))};
+}
+
+bool save(const QImage& screen, const QString& path) {
+    if (!screen.isNull() && screen.save(path, "PNG")) return true;
+    std::fprintf(stderr, "root-colours: cannot grab the screen into %s\n", qPrintable(path));
+    return false;
 }
 
 int count(const QImage& screen, const Area& area) {
@@ -53,11 +71,19 @@ int count(const QImage& screen, const Area& area) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto answered = platform::answer_options(argc, argv, kUsage)) return *answered;
+    if (const auto answered = platform::answer_options(argc, argv, kUsage, {"--area"}))
+        return *answered;
     if (argc < 2) return platform::refuse_call(kUsage);
     qputenv("QT_QPA_PLATFORM", "xcb");   // the X server named by DISPLAY
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+    if (arguments[1] == "--area") {
+        const std::optional<QRect> area = arguments.size() == 4 ? read_rect(arguments[2]) : std::nullopt;
+        if (!area) return platform::refuse_call(kUsage);
+        const QPixmap grabbed =
+            app.primaryScreen()->grabWindow(0, area->x(), area->y(), area->width(), area->height());
+        return save(grabbed.toImage(), arguments[3]) ? 0 : 1;
+    }
     std::vector<Area> areas;
     for (const QString& argument : arguments.mid(2)) {
         const std::optional<Area> area = read_area(argument);
@@ -69,11 +95,7 @@ int main(int argc, char** argv) {
     }
 
     const QImage screen = app.primaryScreen()->grabWindow(0).toImage();
-    if (screen.isNull() || !screen.save(arguments[1], "PNG")) {
-        std::fprintf(stderr, "root-colours: cannot grab the screen into %s\n",
-                     qPrintable(arguments[1]));
-        return 1;
-    }
+    if (!save(screen, arguments[1])) return 1;
     for (const Area& area : areas) std::printf("%d\n", count(screen, area));
     return 0;
 }

@@ -6,14 +6,29 @@
 #include <array>
 #include <utility>
 
+#include <xcb/xproto.h>
+
 namespace harness {
 namespace {
 
 // X key codes of the keys the tests hold (an X server's usual map); any other
 // key counts as itself.
-constexpr std::array<std::pair<Qt::Key, quint32>, 6> kCodes{{
+constexpr std::array<std::pair<Qt::Key, quint32>, 7> kCodes{{
     {Qt::Key_Tab, 23}, {Qt::Key_Backtab, 23}, {Qt::Key_Return, 36},
-    {Qt::Key_Space, 65}, {Qt::Key_C, 54}, {Qt::Key_7, 16}}};
+    {Qt::Key_Space, 65}, {Qt::Key_C, 54}, {Qt::Key_7, 16}, {Qt::Key_Shift, 50}}};
+
+Qt::KeyboardModifiers modifier_of(Qt::Key key) {
+    switch (key) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
+    default: return {};
+    }
+}
+
+// A widget's handler of the platform's own events, reached from outside.
+struct NativeEvents : QWidget {
+    using QWidget::nativeEvent;
+};
 
 quint32 code_of(Qt::Key key) {
     for (const auto& [k, code] : kCodes)
@@ -38,6 +53,16 @@ void send_key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers held, quint6
 
 }  // namespace
 
+void focus_out(QWidget* window, std::uint8_t detail) {
+    xcb_focus_out_event_t event{};
+    event.response_type = XCB_FOCUS_OUT;
+    event.detail = detail;
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    qintptr result = 0;
+    const auto deliver = &NativeEvents::nativeEvent;
+    (window->*deliver)(QByteArrayLiteral("xcb_generic_event_t"), &event, &result);
+}
+
 void click_key(Qt::Key key, Qt::KeyboardModifiers held, QWidget* at) {
     send_key(QEvent::KeyPress, key, held, 0, at);
     send_key(QEvent::KeyRelease, key, held, 0);
@@ -56,6 +81,13 @@ void HeldKey::repeat(int times) {
         send(QEvent::KeyPress);
         now_ += 40;
     }
+}
+
+void HeldKey::also_hold(Qt::Key modifier, Qt::Key makes) {
+    held_ |= modifier_of(modifier);
+    send_key(QEvent::KeyPress, modifier, held_, now_);
+    key_ = makes;
+    now_ += 40;
 }
 
 void HeldKey::let_go() { send(QEvent::KeyRelease); }

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace harness {
@@ -15,6 +16,10 @@ namespace harness {
 // A press at `at` (the focused widget when null) and its release wherever
 // the focus is then.
 void click_key(Qt::Key key, Qt::KeyboardModifiers held = {}, QWidget* at = nullptr);
+
+// The X server's focus-out of a top-level window, with its detail: how the
+// focus went (XCB_NOTIFY_DETAIL_NONLINEAR: to another program's window).
+void focus_out(QWidget* window, std::uint8_t detail);
 
 enum class Repeats { PressesAlone, AfterAReleaseOfTheSameTime };
 
@@ -26,6 +31,9 @@ public:
     HeldKey(Qt::Key key, Repeats how, Qt::KeyboardModifiers held = {},
             std::function<void()> after_each = {});
     void repeat(int times);
+    // A modifier pressed while the key is held: its repeats come with it, as
+    // the key it makes (Shift makes Tab Backtab).
+    void also_hold(Qt::Key modifier, Qt::Key makes);
     void let_go();
 
 private:

@@ -34,7 +34,7 @@ Pupil::Pupil(const frame::Unit& unit, std::shared_ptr<const CourseDrive> drive)
     const frame::HandlerTable handlers = frame::handlers_of(unit);
     windows_ = std::make_unique<WatchedWindows>(
         queue_, [handlers](std::string_view name) { return handlers.contains(name); },
-        frame::form_resources(unit));
+        frame::form_resources(unit), frame::desktop_window(unit));
     program_ = std::make_unique<frame::LessonProgram>(
         unit, frame::Services{*windows_, sound_, clock_, boxes_, view_, launcher_}, queue_);
     program_->start();

@@ -23,9 +23,9 @@ using FormDrawn = std::function<void(std::string_view form, const platform::Draw
 class WatchedWindows : public platform::WindowSet {
 public:
     WatchedWindows(platform::EventQueue& queue, platform::HandlerLookup has_handler,
-                   std::string forms_folder)
+                   std::string forms_folder, platform::DesktopWindow window)
         : inner_(platform::make_window_set(queue, std::move(has_handler),
-                                           std::move(forms_folder))) {}
+                                           std::move(forms_folder), std::move(window))) {}
 
     platform::Form& build(std::string_view form_name) override {
         platform::Form& form = inner_->build(form_name);
@@ -43,6 +43,9 @@ public:
     void wait_for_event() override { inner_->read_input(); }
     bool canvas_closed() const override { return inner_->canvas_closed(); }
     void on_interrupt(std::function<void()> stop) override { inner_->on_interrupt(std::move(stop)); }
+    void move_window(QPoint offset) override { inner_->move_window(offset); }
+    QPoint window_offset() const override { return inner_->window_offset(); }
+    QWidget* window_widget() override { return inner_->window_widget(); }
     QImage screenshot() const override { return inner_->screenshot(); }
 
     const std::vector<WatchedText>& texts() const { return texts_; }
