@@ -11,7 +11,7 @@ COURSE_PACKAGES=(
   libgtest-dev libbenchmark-dev
   fonts-ipafont-mincho fonts-ipafont-gothic
   open-jtalk open-jtalk-mecab-naist-jdic
-  xvfb xdotool libxcb-xtest0-dev pulseaudio pulseaudio-utils
+  xvfb xdotool x11-utils libxcb-xtest0-dev pulseaudio pulseaudio-utils
 )
 
 # Installs the course's packages and any further ones named.

@@ -11,7 +11,8 @@
 # top-left (a desktop's test sets origin to where its window manager put
 # it): the canvas lies at (0,22), the bars at (0,414), the navigation bar at
 # (0,440).
-readonly NEXT_BUTTON="226 456" EXIT_BUTTON="578 456" BAR_OK_BUTTON="360 425"
+readonly NEXT_BUTTON="226 456" WHERE_BUTTON="314 456" EXIT_BUTTON="578 456"
+readonly BAR_OK_BUTTON="360 425"
 readonly OFF_THE_WINDOWS="816 576"             # beside the unit's window
 readonly WINDOW_SIZE="812,573"
 origin="0,0"                                   # the unit's window on the screen
@@ -19,8 +20,11 @@ readonly CANVAS_PATCH="300,370,40,20"          # below every page's text
 readonly PRAISE_CELLS="0,292,120,20"           # where the praise stands
 readonly PRAISE_ROW_REST="120,292,510,20"      # the rest of its rows
 readonly YELLOW=FFFF00 PINK=FF80FF LIGHT_GREEN=80FF80 DARK_GREEN=008000 RED=FF0000
+# The page-select screen ("何ページを開けますか?"): its dark green question
+# band and its blue list of the pages.
+readonly PAGE_SELECT_QUESTION="600,60,20,10" PAGE_SELECT_LIST="500,220,100,40" LIST_BLUE=0000FF
 
-for tool in Xvfb xdotool iconv; do
+for tool in Xvfb xdotool xprop iconv; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/test installs it)" >&2; exit 1; }
 done
 
@@ -87,8 +91,14 @@ area_of() { local IFS=,; set -- $1; echo $(($3 * $4)); }
 shows_all() { [ "$(look "$1=$2")" -eq "$(area_of "$1")" ]; }
 
 click() { xdotool mousemove $(on_screen "$1") click 1; }
-# The unit's window: the program's one visible window named after the unit.
-unit_window() { xdotool search --onlyvisible --name "^${unit:-expr-solve-2}\$" 2>/dev/null | head -n 1; }
+# The unit's window: the program's visible window named after the unit that
+# stands for no other (its message boxes may bear the unit's name too).
+unit_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^${unit:-expr-solve-2}\$" 2>/dev/null); do
+    xprop -id "$id" WM_TRANSIENT_FOR | grep -q 'window id' || { echo "$id"; return; }
+  done
+}
 # The unit's window holds the keyboard (which of its forms has it, the keys
 # typed show).
 unit_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(unit_window)" ]; }
@@ -113,6 +123,13 @@ open_exercise_page_2() {
   type_keys 1
   click "$BAR_OK_BUTTON"
   wait_for $SHOWN_WITHIN shows_all "$CANVAS_PATCH" $DARK_GREEN || fail "problem 1 of page 2 did not appear"
+}
+
+# The page-select screen shown, the unit's window holding the keyboard (the
+# same turn put the focus in its field).
+page_select_shown() {
+  [ "$(look "$PAGE_SELECT_QUESTION=$DARK_GREEN" "$PAGE_SELECT_LIST=$LIST_BLUE" | tr '\n' ' ')" = \
+    "$(area_of "$PAGE_SELECT_QUESTION") $(area_of "$PAGE_SELECT_LIST") " ] && unit_focused
 }
 
 # Looks at the praise rows of an exercise page: the red of the praise, and

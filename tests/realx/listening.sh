@@ -26,10 +26,6 @@ for tool in paplay pactl; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/test installs it)" >&2; exit 1; }
 done
 heard="$tools/heard" record_speakers="$tools/record-speakers"
-readonly WHERE_BUTTON="314 456"
-# The page-select screen ("何ページを開けますか?"): its dark green question
-# band and its blue list of the pages.
-readonly PAGE_SELECT_QUESTION="600,60,20,10" PAGE_SELECT_LIST="500,220,100,40" LIST_BLUE=0000FF
 
 # What the unit, paplay and pactl reach: the link WORK/native, once made.
 export HOME="$work" XDG_RUNTIME_DIR="$work" PULSE_RUNTIME_PATH="$work"
@@ -152,13 +148,6 @@ stop_listening() {
 # The first sound page $1 opens.
 first_sound_of() {
   grep -m1 -o '^sound "open [^ ]*' "$(dirname "${BASH_SOURCE[0]}")/../units/$unit/traces/page$1.trace" | cut -d' ' -f3
-}
-
-# The page-select screen shown, the unit's window holding the keyboard (the
-# same turn put the focus in its field).
-page_select_shown() {
-  [ "$(look "$PAGE_SELECT_QUESTION=$DARK_GREEN" "$PAGE_SELECT_LIST=$LIST_BLUE" | tr '\n' ' ')" = \
-    "$(area_of "$PAGE_SELECT_QUESTION") $(area_of "$PAGE_SELECT_LIST") " ] && unit_focused
 }
 
 # Opens page $1 from the contents page and starts it from paragraph 1: ここは
