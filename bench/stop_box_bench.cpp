@@ -42,7 +42,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct Spot {
     std::int16_t x, y;
 };
-constexpr Spot kCanvasPlace{0, 22};
+constexpr Spot kUnitWindowPlace{0, 0};      // the unit's window, on a bare server
 constexpr Spot kCanvasSpot{320, 300};       // on the canvas, clear of every bar
 constexpr Spot kOffTheWindows{816, 576};    // bare root window
 constexpr xcb_rectangle_t kCanvasPatch{300, 370, 40, 20};  // below every page's text
@@ -290,8 +290,8 @@ void FromCtrlCToTheStopBox(benchmark::State& state) {
             return state.SkipWithError("the contents page did not appear");
         server.click(kCanvasSpot);
         server.move(kOffTheWindows);
-        if (!waited_for([&] { return server.focus_at(kCanvasPlace); }))
-            return state.SkipWithError("a click on the canvas did not give it the focus");
+        if (!waited_for([&] { return server.focus_at(kUnitWindowPlace); }))
+            return state.SkipWithError("a click on the canvas did not give the unit the keyboard");
         server.pass_over_events();
         const auto typed = Clock::now();
         server.type({kControl, kLetterC});

@@ -10,12 +10,12 @@ namespace platform {
 // The toolkit's display shares its connection with the toolkit, so the
 // setting is the program's.  A server without the keyboard extension is
 // left alone (the call asks first).
-bool ask_for_repeats_without_release() {
+void ask_for_repeats_without_release() {
     // The offscreen platform answers as X11 too, with no display.
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
-    Bool taken = False;
-    return display && XkbSetDetectableAutoRepeat(display, True, &taken) && taken;
+    Bool supported = False;
+    if (display) XkbSetDetectableAutoRepeat(display, True, &supported);
 }
 
 }  // namespace platform

@@ -7,11 +7,11 @@
 // from a real one only by the press that follows, which on a busy machine
 // may not have arrived yet.
 //
-// True where the server does so; false off X11 (the tests' offscreen
-// platform) or on a server without the keyboard extension.
+// Off X11 (the tests' offscreen platform), or on a server without the
+// keyboard extension, nothing is asked.
 
 namespace platform {
 
-bool ask_for_repeats_without_release();
+void ask_for_repeats_without_release();
 
 }  // namespace platform

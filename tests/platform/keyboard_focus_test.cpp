@@ -39,9 +39,13 @@ TEST_F(WindowSetTest, TabWalksTheControlsInDescriptionOrderThroughTheFormItself)
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focused(), edit);
 
-    // Ctrl+Tab in an edit field is left to the field.
+    // Ctrl+Tab in an edit field, or on the form itself, is left to it.
     key(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(focused(), edit);
+    window->setFocus();
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(focused(), window);
+    edit->setFocus();
     EXPECT_TRUE(bar.has_focus());
     EXPECT_TRUE(queue.size() == 0);
 }

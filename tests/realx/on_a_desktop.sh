@@ -75,7 +75,8 @@ run() { "$@" >>"$work/$1.log" 2>&1 & also_end $!; }
 xfce_panel_on_top() {
   local settings="$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
   mkdir -p "$settings"
-  sed -e '/<property name="panel-2"/,/^    <\/property>/d' -e '/<value type="int" value="2"\/>/d' \
+  sed -e '/<property name="panel-2"/,/^    <\/property>/d' \
+    -e '/<property name="panels"/,/<property name="panel-1"/{/<value type="int" value="2"\/>/d}' \
     /etc/xdg/xfce4/panel/default.xml >"$settings/xfce4-panel.xml"
 }
 # tint2 along the top edge, with a task bar.
