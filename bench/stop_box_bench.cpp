@@ -42,11 +42,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 struct Spot {
     std::int16_t x, y;
 };
-constexpr Spot kUnitWindowPlace{0, 0};      // the unit's window, on a bare server
 constexpr Spot kCanvasSpot{320, 300};       // on the canvas, clear of every bar
 constexpr Spot kOffTheWindows{816, 576};    // bare root window
 constexpr xcb_rectangle_t kCanvasPatch{300, 370, 40, 20};  // below every page's text
 constexpr std::uint32_t kContentsYellow = 0xFFFF00;
+constexpr std::string_view kUnitTitle = "expr-solve-2";
 constexpr std::string_view kBoxTitle = "expr-solve-2.EXE";
 constexpr xcb_keysym_t kControl = 0xffe3, kLetterC = 0x63, kReturn = 0xff0d;
 constexpr auto kLongest = 30s;  // for anything to appear, however loaded the machine
@@ -182,14 +182,9 @@ public:
     }
 
     bool focused(xcb_window_t window) { return focus() == window; }
-    // Whether the window with the focus lies at `at`.
-    bool focus_at(Spot at) {
-        xcb_get_geometry_reply_t* place =
-            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, focus()), nullptr);
-        const bool there = place != nullptr && place->x == at.x && place->y == at.y;
-        std::free(place);
-        return there;
-    }
+    // Whether the window with the focus is titled `title` (the root window,
+    // where the focus falls back when a program's window goes, is not).
+    bool focus_titled(std::string_view title) { return title_of(focus()) == title; }
 
 private:
     xcb_window_t focus() {
@@ -290,7 +285,7 @@ void FromCtrlCToTheStopBox(benchmark::State& state) {
             return state.SkipWithError("the contents page did not appear");
         server.click(kCanvasSpot);
         server.move(kOffTheWindows);
-        if (!waited_for([&] { return server.focus_at(kUnitWindowPlace); }))
+        if (!waited_for([&] { return server.focus_titled(kUnitTitle); }))
             return state.SkipWithError("a click on the canvas did not give the unit the keyboard");
         server.pass_over_events();
         const auto typed = Clock::now();

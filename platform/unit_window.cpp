@@ -1,6 +1,5 @@
 #include "platform/unit_window.h"
 
-#include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -29,10 +28,9 @@ void UnitWindow::paintEvent(QPaintEvent* event) {
     QPainter(this).fillRect(event->rect(), Qt::black);
 }
 
-void UnitWindow::closeEvent(QCloseEvent* event) {
-    closed_ = true;
-    event->accept();
-}
+// The window closes (the event comes accepted), and the program ends at its
+// next wait.
+void UnitWindow::closeEvent(QCloseEvent*) { closed_ = true; }
 
 // The X server's own focus-out, as it comes: the toolkit tells of a lost
 // activation only later, and not at all when the window has the keyboard
