@@ -4,7 +4,9 @@
 # desktop: Return and Space held on the focused "O  K" of expr-solve-2 page 2
 # push it in and answer once, at the release; their repeats type nothing and
 # leave the celebration be, so the next problem comes with its field empty.
-# Tab held in frac-multiply's three-answer bar moves the focus one place.
+# Tab held in frac-multiply's three-answer bar moves the focus one place; a
+# key let go while another window had the keyboard for a moment is a new key
+# when it is pressed again.
 #
 #   held_keys_on_bare_x.sh PROGRAM COURSE_LAYOUT ROOT_COLOURS WORK_FOLDER
 #
@@ -89,4 +91,17 @@ type_keys 7
 wait_for $SHOWN_WITHIN typed_in_b ||
   fail "the 7 typed after Tab was held in A is not in B (A: $(ink_in "$FIELD_A"), C: $(ink_in "$FIELD_C") black dots)"
 [ "$(ink_in "$FIELD_A")" -eq 0 ] && [ "$(ink_in "$FIELD_C")" -eq 0 ] || fail "A or C holds ink besides B"
-echo "PASS: held keys pressed \"O  K\" once at their release and moved the focus one place"
+
+# --- 5 let go in B while another window had the keyboard for a moment -----------
+unit=frac-multiply
+xmessage -geometry +600+100 "another program" &
+also_end $!
+other_shown() { other=$(xdotool search --onlyvisible --name '^xmessage$' | head -n 1); [ -n "$other" ]; }
+wait_for $SHOWN_WITHIN other_shown || fail "the other program's window did not appear"
+typed_in_c() { [ "$(ink_in "$FIELD_C")" -gt 0 ]; }
+xdotool mousemove $(on_screen "$OFF_THE_WINDOWS") keydown 5 windowfocus "$other" keyup 5 windowfocus "$(unit_window)"
+xdotool key Tab
+type_keys 5
+wait_for $SHOWN_WITHIN typed_in_c ||
+  fail "the 5 typed in C after a 5 let go elsewhere is not there (C: $(ink_in "$FIELD_C") black dots)"
+echo "PASS: held keys pressed \"O  K\" once at their release and moved the focus one place; a key let go elsewhere was new"
