@@ -21,10 +21,10 @@ namespace {
 // rewrite leaves it clean.  Neither time nor memory grows with the file.
 constexpr std::size_t kMostRead = 64 * 1024;
 
-// How long an exit waits for the record's folder while another copy holds
-// it: far longer than any rewrite takes, short enough that a copy stuck in
-// its rewrite (or a drive that hangs) costs the pupil a few seconds, not the
-// exit.
+// How long an exit waits for the record while another copy holds it and
+// the record stands unchanged: far longer than any one rewrite takes (half a
+// second on slow storage), short enough that a copy stuck in its rewrite (or
+// a drive that hangs) costs the pupil a few seconds, not the exit.
 constexpr std::chrono::seconds kMostWait{5};
 
 struct FileStart {
