@@ -15,6 +15,15 @@ constexpr std::array<CopyPass, 16> kPasses{{
     {"5", "56", "4"}, {"6", "188", "4"}, {"7", "86", "4"}, {"8", "5", "4"},
 }};
 
+// Where the pass's flag lies among the flags of expr-solve-2's record: its
+// list and its place in the list.
+struct FlagPlace {
+    std::size_t list, index;
+};
+FlagPlace place_of(const CopyPass& pass) {
+    return {std::string_view(pass.page) == "2" ? 0U : 1U, std::stoul(pass.problem) - 1};
+}
+
 }  // namespace
 
 std::vector<std::string> as_tests_user(const fs::path& program, std::vector<std::string> arguments) {
@@ -37,10 +46,15 @@ CopyPass pass_of_copy(std::size_t k) { return kPasses[k % kPasses.size()]; }
 frame::PassFlags passes_of_copies(std::size_t copies) {
     frame::PassFlags flags{std::vector<int>(8), std::vector<int>(8), std::vector<int>(6)};
     for (std::size_t k = 0; k < copies; ++k) {
-        const CopyPass pass = pass_of_copy(k);
-        flags[std::string_view(pass.page) == "2" ? 0 : 1][std::stoul(pass.problem) - 1] = 1;
+        const FlagPlace place = place_of(pass_of_copy(k));
+        flags[place.list][place.index] = 1;
     }
     return flags;
+}
+
+bool holds(const frame::PassFlags& flags, const CopyPass& pass) {
+    const FlagPlace place = place_of(pass);
+    return place.list < flags.size() && place.index < flags[place.list].size() && flags[place.list][place.index] == 1;
 }
 
 std::unique_ptr<Forked> unit_copy(const fs::path& program, const CourseDrive& drive, const CopyPass& pass,

@@ -43,6 +43,8 @@ struct CopyPass {
 CopyPass pass_of_copy(std::size_t k);
 // The flags of the record once the passes of the first `copies` are kept.
 frame::PassFlags passes_of_copies(std::size_t copies);
+// Whether `flags` hold the pass.
+bool holds(const frame::PassFlags& flags, const CopyPass& pass);
 
 // A copy of `program` (unit-copy) on `drive` that passes `pass`, run by the
 // words `as` makes, with `setting` ("NAME=VALUE") in its environment where given.
