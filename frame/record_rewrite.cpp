@@ -208,6 +208,19 @@ bool take_standing(int descriptor, const Standing& old) {
     return ::fchmod(descriptor, old.mode) == 0 && platform::give_access_list(descriptor, old.access_list);
 }
 
+// A descriptor closed with the object.  The new file is closed only once it
+// is synced, so its close has nothing left to report.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() { ::close(descriptor_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+private:
+    int descriptor_;
+};
+
 struct FreshFile {
     fs::path path;
     int descriptor;
@@ -286,11 +299,13 @@ void replace_file(const fs::path& file, const std::function<std::string()>& rewr
     const std::optional<Standing> old = writable_standing(*target);
     const std::string bytes = rewrite();
     const FreshFile fresh = create_fresh(*target);
+    // Open until the rewrite ends, the new file keeps its number: no other
+    // file can take it and pass for this one.
+    const Descriptor kept(fresh.descriptor);
 
     struct stat made {};
-    bool written = ::fstat(fresh.descriptor, &made) == 0 && (!old || take_standing(fresh.descriptor, *old)) &&
-                   write_all(fresh.descriptor, bytes) && ::fsync(fresh.descriptor) == 0;
-    written = ::close(fresh.descriptor) == 0 && written;
+    const bool written = ::fstat(fresh.descriptor, &made) == 0 && (!old || take_standing(fresh.descriptor, *old)) &&
+                         write_all(fresh.descriptor, bytes) && ::fsync(fresh.descriptor) == 0;
     // Whoever may write the folder may put something else (a link) at the
     // new file's name meanwhile: that is never put in the record's place
     // knowingly, nor removed.

@@ -112,7 +112,7 @@ void make_folder(const fs::path& file) {
 }
 void make_pipe(const fs::path& file) {
     fs::remove(file);
-    mkfifo(file.c_str(), 0600);
+    mkfifo(file.c_str(), 0644);
 }
 void name_the_record_folder(const fs::path& no_bas) { std::ofstream(no_bas, std::ios::binary) << "\"\\\"\r\n"; }
 
