@@ -155,6 +155,50 @@ TEST(RunTimeErrors, ARecordOrNoBasThatCannotBeReadEndsTheProgramWithWhy) {
     }
 }
 
+// What the exit needs, made unreachable while the unit runs: the record or
+// its folder, the base folder the exit changes into, the launcher.  Missing
+// is a file not found (53); there but refused, a permission refused (70).
+// The unit runs as an ordinary user, on a drive lent to that user.
+TEST(RunTimeErrors, AnExitThatCannotReachWhatItNeedsEndsTheProgramWithWhy) {
+    const struct {
+        const char* what;
+        std::function<fs::path(const CourseDrive&)> change;  // what to open again afterwards
+        int error;
+    } cases[] = {
+        {"record removed", [](const CourseDrive& d) { fs::remove(d.record()); return fs::path(); }, 53},
+        {"records folder not to be searched", [](const CourseDrive& d) {
+             fs::permissions(d.record().parent_path(), fs::perms::owner_read);
+             return d.record().parent_path();
+         }, 70},
+        {"base folder not to be searched", [](const CourseDrive& d) {
+             fs::permissions(d.base_folder(), fs::perms::owner_read);
+             return d.base_folder();
+         }, 70},
+        {"launcher removed", [](const CourseDrive& d) { fs::remove(d.base_folder() / "ﾎﾟｺﾄﾐﾙ1.exe"); return fs::path(); }, 53},
+        {"launcher not to be run", [](const CourseDrive& d) {
+             fs::permissions(d.base_folder() / "ﾎﾟｺﾄﾐﾙ1.exe", fs::perms::owner_read);
+             return fs::path();
+         }, 70},
+    };
+    for (const auto& [what, change, error] : cases) {
+        const auto drive = std::make_shared<const CourseDrive>(unit);
+        harness::lend_to_ordinary_user(drive->root());
+        fs::path closed;
+        std::optional<Pupil> pupil;
+        {
+            const harness::ActingAsOrdinaryUser pupils_user;
+            pupil.emplace(unit, drive);
+            closed = change(*drive);
+            pupil->press(Nav::Exit);
+        }
+        if (!closed.empty()) fs::permissions(closed, fs::perms::owner_all);  // to be removed
+        EXPECT_TRUE(pupil->ended()) << what;
+        ASSERT_EQ(pupil->boxes().size(), 1u) << what;
+        EXPECT_NE(pupil->boxes()[0].text.find(":エラー[" + std::to_string(error) + "]"), std::string::npos)
+            << what << ": " << pupil->boxes()[0].text;
+    }
+}
+
 TEST(StartUp, RemovesWhatRewritesCutShortLeftBesideTheRecord) {
     Pupil pupil(unit, {}, [](const CourseDrive& d) {
         for (const char* name : {".ES2.DAT.new", ".ES2.DAT.31337.new"})
