@@ -9,7 +9,8 @@
 //
 // PAGE is an exercise page of one answer field, 2 (the default) or 4.
 // Its exit status is 0 when the program ended without a message box, the
-// error number of a run-time error box (63, say), and 1 for any other box.  Set in
+// error number of a run-time error box (63, say), and 1 for any other box;
+// a start that ends with a box ends the copy there, never ready.  Set in
 // its environment, COURSE_COPY_HOLDS stops the exit where the test wants it,
 // tells the test and goes on at its word: "lock" before the exit first locks
 // the record, "rewrite" once the new file of the rewrite is written, before
@@ -23,6 +24,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -63,6 +65,12 @@ int error_shown(const std::string& text) {
     return at == std::string::npos ? 1 : std::atoi(text.c_str() + at + mark.size());
 }
 
+// The copy's exit status once the program has been asked to end: see above.
+int status_of(const harness::Pupil& pupil) {
+    if (pupil.boxes().size() == 1) return error_shown(pupil.boxes()[0].text);
+    return pupil.ended() && pupil.boxes().empty() ? 0 : 1;
+}
+
 // Whether the exit has begun and not yet locked the record: set by main, once.
 bool before_first_lock = false;
 
@@ -100,6 +108,7 @@ int main(int argc, char** argv) {
     const frame::Unit& unit = units::expr_solve_2::unit;
     harness::Forked::Steps steps = harness::Forked::Steps::handed_down();
     harness::Pupil pupil(unit, std::make_shared<const harness::CourseDrive>(unit, argv[1]));
+    if (pupil.ended()) return std::max(status_of(pupil), 1);
     steps.ready();
     if (!steps.go_given(std::chrono::seconds(60))) return 2;
     pupil.open(argc == 5 ? std::atoi(argv[4]) : 2, argv[2]).answer({argv[3]});
@@ -113,6 +122,5 @@ int main(int argc, char** argv) {
     });
     before_first_lock = holds_at("lock");
     pupil.press(harness::Nav::Exit);
-    if (pupil.ended() && pupil.boxes().empty()) return 0;
-    return pupil.boxes().size() == 1 ? error_shown(pupil.boxes()[0].text) : 1;
+    return status_of(pupil);
 }
