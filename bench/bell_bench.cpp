@@ -54,22 +54,36 @@ struct Classroom {
     std::unique_ptr<Forked> copy(std::size_t k, const std::string& setting) const {
         return harness::unit_copy(COURSE_UNIT_COPY, drive, harness::pass_of_copy(k), pupils[k % pupils.size()], setting);
     }
+
+    // The first `count` copies, each started and ready; none where one is not.
+    std::vector<std::unique_ptr<Forked>> ready_copies(std::size_t count, const std::string& setting) const {
+        std::vector<std::unique_ptr<Forked>> running;
+        for (std::size_t k = 0; k < count; ++k) running.push_back(copy(k, setting));
+        for (auto& started : running)
+            if (!started->wait_ready()) return {};
+        return running;
+    }
 };
+
+// Releases the copies to EXIT at once: each one's exit status, and the time
+// from the release to the last exit's end as the iteration's.
+std::vector<int> ring_the_bell(benchmark::State& state, std::vector<std::unique_ptr<Forked>>& running) {
+    const auto released = std::chrono::steady_clock::now();
+    for (auto& copy : running) copy->go();
+    std::vector<int> statuses;
+    for (auto& copy : running) statuses.push_back(copy->exit_status());
+    state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - released).count());
+    return statuses;
+}
 
 void ClassExitsTogether(benchmark::State& state) {
     const auto copies = static_cast<std::size_t>(state.range(0));
     const std::string slow = "COURSE_COPY_SLOW_SYNC=" + std::to_string(state.range(1));
     for (auto _ : state) {
         const Classroom room;
-        std::vector<std::unique_ptr<Forked>> running;
-        for (std::size_t k = 0; k < copies; ++k) running.push_back(room.copy(k, slow));
-        for (auto& copy : running)
-            if (!copy->wait_ready()) return state.SkipWithError("a copy did not start");
-        const auto released = std::chrono::steady_clock::now();
-        for (auto& copy : running) copy->go();
-        std::vector<int> statuses;
-        for (auto& copy : running) statuses.push_back(copy->exit_status());
-        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - released).count());
+        std::vector<std::unique_ptr<Forked>> running = room.ready_copies(copies, slow);
+        if (running.empty()) return state.SkipWithError("a copy did not start");
+        const std::vector<int> statuses = ring_the_bell(state, running);
         const frame::PassFlags held = frame::read_progress(room.drive.record_bytes(), unit.record_layout());
         double kept = 0;
         for (std::size_t k = 0; k < copies; ++k) kept += statuses[k] == 0 && harness::holds(held, harness::pass_of_copy(k)) ? 1 : 0;
@@ -84,18 +98,12 @@ void OneCopyStoppedInItsExit(benchmark::State& state) {
     for (auto _ : state) {
         const Classroom room;
         const std::unique_ptr<Forked> stopped = room.copy(others, "COURSE_COPY_HOLDS=rewrite");
-        std::vector<std::unique_ptr<Forked>> running;
-        for (std::size_t k = 0; k < others; ++k) running.push_back(room.copy(k, {}));
-        for (auto& copy : running)
-            if (!copy->wait_ready()) return state.SkipWithError("a copy did not start");
+        std::vector<std::unique_ptr<Forked>> running = room.ready_copies(others, {});
+        if (running.empty()) return state.SkipWithError("a copy did not start");
         if (!stopped->wait_ready()) return state.SkipWithError("the copy to be stopped did not start");
         stopped->go();
         if (!stopped->wait_ready()) return state.SkipWithError("the copy was not stopped in its rewrite");
-        const auto released = std::chrono::steady_clock::now();
-        for (auto& copy : running) copy->go();
-        std::vector<int> statuses;
-        for (auto& copy : running) statuses.push_back(copy->exit_status());
-        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - released).count());
+        const std::vector<int> statuses = ring_the_bell(state, running);
         stopped->go();
         state.counters["copies"] = static_cast<double>(others);
         state.counters["ended_63"] = static_cast<double>(std::ranges::count(statuses, 63));
