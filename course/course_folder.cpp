@@ -63,7 +63,9 @@ int new_file(const fs::path& file, mode_t mode) {
     return out;
 }
 
+// Writes `bytes` through `out`, opened for `file` (-1: it could not be), and closes it.
 void write_whole(int out, std::string_view bytes, const fs::path& file) {
+    if (out < 0) cannot("write", file);
     while (!bytes.empty()) {
         const ssize_t count = ::write(out, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
@@ -81,7 +83,6 @@ void write_whole(int out, std::string_view bytes, const fs::path& file) {
 void put_file(const fs::path& file, std::string_view bytes, mode_t mode = kMadeFile) {
     int out = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (out < 0 && errno == ENOENT) out = new_file(file, mode);
-    if (out < 0) cannot("write", file);
     write_whole(out, bytes, file);
 }
 
@@ -160,7 +161,6 @@ void lay_out_record(const fs::path& record, std::string_view fresh) {
             return;
         }
     }
-    if (out < 0) cannot("write", record);
     write_whole(out, fresh, record);
 }
 

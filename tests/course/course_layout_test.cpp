@@ -216,7 +216,9 @@ TEST_F(CourseLayout, ABadCommandLineOrDestinationIsRefusedWithAMessage) {
     overwrite(file, "keep me");
     const ToolRun into_a_file = run_layout({QString::fromStdString(file.string())});
     EXPECT_EQ(into_a_file.exit_code, 1);
-    EXPECT_NE(into_a_file.errors.find("course-layout: "), std::string::npos);
+    EXPECT_NE(into_a_file.errors.find("course-layout: cannot create the folder " + file.string() + ": "),
+              std::string::npos)
+        << into_a_file.errors;
     EXPECT_EQ(contents(file), "keep me");
 }
 
