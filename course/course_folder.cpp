@@ -1,7 +1,14 @@
 #include "course/course_folder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -28,18 +35,62 @@ fs::path base_folder(const CourseFolder& course) { return drive_c(course) / "SAN
 // Host file names are UTF-8, byte for byte.
 fs::path host_name(std::string_view utf8) { return fs::path(std::string(utf8)); }
 
-void make_folder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder))
-        throw std::runtime_error("cannot create the folder " + folder.string());
+// What the layout makes gets the modes a class needs, whatever the umask it
+// runs under: every pupil may read and search what it makes, and run the
+// launcher.  What it finds already there keeps its owner, group and mode.
+constexpr mode_t kMadeFolder = 0755, kMadeFile = 0644, kMadeProgram = 0755;
+
+[[noreturn]] void cannot(const std::string& what, const fs::path& path) {
+    throw std::runtime_error("cannot " + what + " " + path.string() + ": " + std::strerror(errno));
 }
 
-void write_file(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+// Makes the folder, and any missing above it.
+void make_folder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_directory(folder, error)) return;
+    if (folder.has_relative_path()) make_folder(folder.parent_path());
+    if (::mkdir(folder.c_str(), kMadeFolder) == 0) {
+        if (::chmod(folder.c_str(), kMadeFolder) != 0) cannot("open to the class", folder);
+    } else if (errno != EEXIST || !fs::is_directory(folder, error)) {
+        cannot("create the folder", folder);
+    }
+}
+
+// A new file of `mode`; -1 (errno EEXIST) where something is there already.
+int new_file(const fs::path& file, mode_t mode) {
+    const int out = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (out >= 0 && ::fchmod(out, mode) != 0) cannot("open to the class", file);
+    return out;
+}
+
+// Writes `bytes` through `out`, opened for `file` (-1: it could not be), and closes it.
+void write_whole(int out, std::string_view bytes, const fs::path& file) {
+    if (out < 0) cannot("write", file);
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(out, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            ::close(out);
+            cannot("write", file);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (::close(out) != 0) cannot("write", file);
+}
+
+// Writes one of the course's own files whole: into the file already there
+// (never through a link), else into a new one of `mode`.
+void put_file(const fs::path& file, std::string_view bytes, mode_t mode = kMadeFile) {
+    int out = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (out < 0 && errno == ENOENT) out = new_file(file, mode);
+    write_whole(out, bytes, file);
+}
+
+std::string contents_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    return bytes;
 }
 
 void copy_picture(const CourseFolder& course, std::string_view name, const fs::path& folder) {
@@ -47,24 +98,16 @@ void copy_picture(const CourseFolder& course, std::string_view name, const fs::p
     if (!fs::is_regular_file(from))
         throw std::runtime_error("the picture " + from.string() +
                                  " is missing; build the target course_pictures first");
-    std::error_code error;
-    fs::copy_file(from, folder / host_name(name), fs::copy_options::overwrite_existing, error);
-    if (error) throw std::runtime_error("cannot copy " + from.string() + ": " + error.message());
+    put_file(folder / host_name(name), contents_of(from));
 }
 
 // Copies the unit's built sounds, if it has any, over those in its folder.
 void copy_sounds(const CourseFolder& course, const frame::Unit& unit, const fs::path& folder) {
     const fs::path from = course.sounds / host_name(unit.name);
     if (!fs::is_directory(from)) return;
-    for (const fs::directory_entry& sound : fs::directory_iterator(from)) {
-        if (!sound.is_regular_file() || sound.path().extension() != ".WAV") continue;
-        std::error_code error;
-        fs::copy_file(sound.path(), folder / sound.path().filename(),
-                      fs::copy_options::overwrite_existing, error);
-        if (error)
-            throw std::runtime_error("cannot copy " + sound.path().string() + ": " +
-                                     error.message());
-    }
+    for (const fs::directory_entry& sound : fs::directory_iterator(from))
+        if (sound.is_regular_file() && sound.path().extension() == ".WAV")
+            put_file(folder / sound.path().filename(), contents_of(sound.path()));
 }
 
 // A unit folder is one name of one to four characters, so that a program
@@ -93,11 +136,7 @@ void lay_out_base(const CourseFolder& course) {
     make_folder(data);
     for (const PictureFile& picture : kPictureFiles)
         if (picture.folder == Folder::Data) copy_picture(course, picture.name, data);
-    const fs::path launcher = base_folder(course) / host_name(kLauncherName);
-    write_file(launcher, kLauncherScript);
-    using fs::perms;
-    fs::permissions(launcher, perms::owner_all | perms::group_read | perms::group_exec |
-                                  perms::others_read | perms::others_exec);
+    put_file(base_folder(course) / host_name(kLauncherName), kLauncherScript, kMadeProgram);
     make_folder(drive_c(course) / "DI1");
 }
 
@@ -107,21 +146,38 @@ std::string fresh_record(const frame::RecordLayout& layout) {
     return frame::progress_text(layout, flags);
 }
 
+// A fresh record where there is none, or where the record is empty (a disk
+// that filled up, a person who emptied it): written into the empty one, it
+// keeps that one's owner, group and mode.  A record with anything in it holds
+// a pupil's passes, and anything else there (a link, a folder) is left alone.
+void lay_out_record(const fs::path& record, std::string_view fresh) {
+    int out = new_file(record, kMadeFile);
+    if (out < 0 && errno == EEXIST) {
+        out = ::open(record.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (out < 0) return;
+        struct stat found {};
+        if (::fstat(out, &found) != 0 || !S_ISREG(found.st_mode) || found.st_size != 0) {
+            ::close(out);
+            return;
+        }
+    }
+    write_whole(out, fresh, record);
+}
+
 void lay_out_unit(const CourseFolder& course, const frame::Unit& unit) {
     const fs::path folder = unit_folder(course, unit);
     make_folder(folder);
-    write_file(folder / "NO.BAS", platform::to_cp932("\"" + record_name(unit) + "\"") + "\r\n");
+    put_file(folder / "NO.BAS", platform::to_cp932("\"" + record_name(unit) + "\"") + "\r\n");
     for (std::string_view picture : unit.folder_pictures) copy_picture(course, picture, folder);
     copy_sounds(course, unit, folder);
-    const fs::path record = record_file(course, unit);
-    if (!fs::exists(record)) write_file(record, fresh_record(unit.record_layout()));
+    lay_out_record(record_file(course, unit), fresh_record(unit.record_layout()));
 }
 
 void write_unit_list(const CourseFolder& course, std::span<const frame::Unit* const> units) {
     std::string list;
     for (const frame::Unit* unit : units)
         list += std::string(unit->name) + "\t" + unit_folder(course, *unit).string() + "\n";
-    write_file(course.root / "units.txt", list);
+    put_file(course.root / "units.txt", list);
 }
 
 }  // namespace

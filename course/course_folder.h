@@ -4,7 +4,10 @@
 // folder per unit under ROKU1 holding "NO.BAS", the unit's pictures and its
 // sounds (narration "SOUNDn.WAV" and the jingle "SOUND80.WAV"), and
 // the pupil's progress records in DI1.  Laying out again refreshes everything
-// but the progress records, which keep the pupil's passes.
+// but the progress records, which keep the pupil's passes (one left empty is
+// laid out anew).  What the layout makes, folders above the course folder
+// included, every pupil may read and search (0755; files 0644), whatever the
+// umask; what it finds already there keeps its owner, group and mode.
 
 #include <filesystem>
 #include <span>

@@ -25,9 +25,7 @@ void run_exit_routine(Lesson& lesson) {
     }
     stop_narration(lesson);
     lesson.io.drive.change_folder(lesson.base_folder);
-    const auto folder = lesson.io.drive.host_current_folder();
-    if (!lesson.io.launcher.start(lesson.io.drive.to_host("ﾎﾟｺﾄﾐﾙ1.exe"), folder))
-        throw platform::RunError(platform::ErrorNumber::FileNotFound);
+    lesson.io.launcher.start(lesson.io.drive.to_host("ﾎﾟｺﾄﾐﾙ1.exe"), lesson.io.drive.host_current_folder());
     throw ProgramEnds{0};
 }
 

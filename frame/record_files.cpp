@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "frame/record_rewrite.h"
@@ -21,10 +20,10 @@ namespace {
 // rewrite leaves it clean.  Neither time nor memory grows with the file.
 constexpr std::size_t kMostRead = 64 * 1024;
 
-// How long an exit waits for the record's folder while another copy holds
-// it: far longer than any rewrite takes, short enough that a copy stuck in
-// its rewrite (or a drive that hangs) costs the pupil a few seconds, not the
-// exit.
+// How long an exit waits for the record while another copy holds it and
+// the record stands unchanged: far longer than any one rewrite takes (half a
+// second on slow storage), short enough that a copy stuck in its rewrite (or
+// a drive that hangs) costs the pupil a few seconds, not the exit.
 constexpr std::chrono::seconds kMostWait{5};
 
 struct FileStart {
@@ -33,12 +32,12 @@ struct FileStart {
 };
 
 // A file that is missing, refused or no regular file (a folder, a named
-// pipe) is one that cannot be read, with the error that says which.
+// pipe), or whose device fails, is one that cannot be read, with the error
+// that says which.
 FileStart read_start(const std::filesystem::path& file) {
-    std::optional<std::string> bytes = platform::read_regular_file(file, kMostRead + 1);  // one more tells a longer file
-    if (!bytes) throw platform::RunError(platform::unread_error(file));
-    const TextEnd end = bytes->size() > kMostRead ? TextEnd::Cut : TextEnd::File;
-    return {std::move(*bytes), end};
+    std::string bytes = platform::read_regular_file(file, kMostRead + 1);  // one more tells a longer file
+    const TextEnd end = bytes.size() > kMostRead ? TextEnd::Cut : TextEnd::File;
+    return {std::move(bytes), end};
 }
 
 std::filesystem::path record_path(const platform::DriveView& drive, std::string_view record_name) {
@@ -78,9 +77,8 @@ StoredProgress read_stored_progress(const platform::DriveView& drive, const Reco
 void write_stored_progress(const platform::DriveView& drive, std::string_view record_name,
                            const RecordLayout& layout, const PassFlags& flags, platform::Clock& clock) {
     const std::filesystem::path record = record_path(drive, record_name);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(record, error))
-        throw platform::RunError(platform::unread_error(record));
+    // A record gone by now is never made anew: the error says why it cannot be read.
+    platform::RegularFile::open_or_report(record);
     replace_file(
         record, [&] { return progress_text(layout, with_passes_kept(flags, flags_held(record, layout))); },
         {.clock = clock, .most = kMostWait});

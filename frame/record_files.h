@@ -34,9 +34,9 @@ StoredProgress read_stored_progress(const platform::DriveView& drive, const Reco
 // one is complete, whatever other copies of a unit do with it meanwhile; a
 // record that is missing is a RunError (FileNotFound), one in a folder the
 // pupil may not search one of PermissionDenied, one that cannot be
-// rewritten, or whose lock another copy holds for seconds on the clock,
-// one of FileNotOpened; a record that a start-up would refuse is left as it
-// is, the same RunError.
+// rewritten, or whose lock another copy holds for seconds on the clock with
+// the record unchanged, one of FileNotOpened; a record that a start-up would
+// refuse is left as it is, the same RunError.
 void write_stored_progress(const platform::DriveView& drive, std::string_view record_name,
                            const RecordLayout& layout, const PassFlags& flags, platform::Clock& clock);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ constexpr int kNameTries = 100;
 constexpr std::chrono::minutes kSurelyLeftOver{10};
 
 // How often a busy lock is tried again: another copy's rewrite takes a few
-// milliseconds.
+// milliseconds (half a second on slow storage).
 constexpr std::chrono::milliseconds kRetry{20};
 
 // The new file of a rewrite: one fixed name beside the record, the name of
@@ -51,15 +52,36 @@ Taken lock_now(int descriptor) {
     return Taken::Yes;
 }
 
+// Whether the file `known` is what stands at `name`, not another file, nor a
+// link, put there since.
+bool stands_at(const struct stat& known, const fs::path& name) {
+    struct stat now {};
+    return ::lstat(name.c_str(), &now) == 0 && known.st_dev == now.st_dev && known.st_ino == now.st_ino;
+}
+
 // Whether the lock just had on `descriptor` is the record's: the file opened
 // must still be the one in place.  One that another copy's rewrite replaced
 // between its opening and its lock is no longer the record (busy: the next
 // try opens the new one); what is no regular file is none.
 Taken in_place(int descriptor, const fs::path& file) {
-    struct stat opened {}, now {};
+    struct stat opened {};
     if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) return Taken::Failed;
-    const bool same = ::lstat(file.c_str(), &now) == 0 && opened.st_dev == now.st_dev && opened.st_ino == now.st_ino;
-    return same ? Taken::Yes : Taken::Busy;
+    return stands_at(opened, file) ? Taken::Yes : Taken::Busy;
+}
+
+// Which file stands at a name, and when it last changed: each rewrite that
+// ends puts a new file in the record's place.
+struct Sighting {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t changed_s = 0, changed_ns = 0;
+    bool operator==(const Sighting&) const = default;
+};
+
+Sighting sighting_of(const fs::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) != 0) return {};
+    return {status.st_dev, status.st_ino, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
 // The lock the copies of a unit take turns by on a file, held while the
@@ -86,12 +108,20 @@ public:
     RecordLock& operator=(const RecordLock&) = delete;
 
     // Tries again, sleeping on the clock between tries, while the lock is
-    // busy and the wait lasts.
+    // busy and the record goes on changing: copies queued before this one
+    // each put their record in place in turn, however many they are.  The
+    // wait ends once the record has stood unchanged for `wait.most` (its
+    // holder stopped, or a drive that hangs).
     void wait(const LockWait& wait) {
-        const std::chrono::milliseconds since = wait.clock.elapsed();
+        Sighting seen = sighting_of(file_);
+        std::chrono::milliseconds since = wait.clock.elapsed();
         while (taken_ == Taken::Busy && wait.clock.elapsed() - since < wait.most) {
             wait.clock.sleep(kRetry);
             try_once();
+            const Sighting now = sighting_of(file_);
+            if (now == seen) continue;
+            seen = now;
+            since = wait.clock.elapsed();
         }
     }
 
@@ -178,6 +208,19 @@ bool take_standing(int descriptor, const Standing& old) {
     return ::fchmod(descriptor, old.mode) == 0 && platform::give_access_list(descriptor, old.access_list);
 }
 
+// A descriptor closed with the object.  The new file is closed only once it
+// is synced, so its close has nothing left to report.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() { ::close(descriptor_); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+private:
+    int descriptor_;
+};
+
 struct FreshFile {
     fs::path path;
     int descriptor;
@@ -256,14 +299,24 @@ void replace_file(const fs::path& file, const std::function<std::string()>& rewr
     const std::optional<Standing> old = writable_standing(*target);
     const std::string bytes = rewrite();
     const FreshFile fresh = create_fresh(*target);
+    // Open until the rewrite ends, the new file keeps its number: no other
+    // file can take it and pass for this one.
+    const Descriptor kept(fresh.descriptor);
 
-    bool written = (!old || take_standing(fresh.descriptor, *old)) && write_all(fresh.descriptor, bytes) &&
-                   ::fsync(fresh.descriptor) == 0;
-    written = ::close(fresh.descriptor) == 0 && written;
-    if (!written || ::rename(fresh.path.c_str(), target->c_str()) != 0) {
-        ::unlink(fresh.path.c_str());
+    struct stat made {};
+    const bool written = ::fstat(fresh.descriptor, &made) == 0 && (!old || take_standing(fresh.descriptor, *old)) &&
+                         write_all(fresh.descriptor, bytes) && ::fsync(fresh.descriptor) == 0;
+    // Whoever may write the folder may put something else (a link) at the
+    // new file's name meanwhile: that is never put in the record's place
+    // knowingly, nor removed.
+    if (!written || !stands_at(made, fresh.path) || ::rename(fresh.path.c_str(), target->c_str()) != 0) {
+        if (stands_at(made, fresh.path)) ::unlink(fresh.path.c_str());
         throw RunError(ErrorNumber::FileNotOpened);
     }
+    // Put there between that look and the rename, it has taken the record's
+    // place, and this rewrite has not: the pupil is told, and nothing else
+    // is touched.
+    if (!stands_at(made, *target)) throw RunError(ErrorNumber::FileNotOpened);
     sync_folder(target->parent_path());
 }
 

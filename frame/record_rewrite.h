@@ -17,9 +17,11 @@
 // removes; where the record's lock fails outright (a file system without
 // locks), no rewrite ever runs, and a start-up removes the fixed name's file
 // once it looks ten minutes old (a copy on another machine whose locks work
-// may be writing it: see remove_stale_rewrites).  Nothing waits on the lock
-// without a bound: a copy stopped inside its rewrite, or a drive that hangs,
-// holds it for as long as it lasts.
+// may be writing it: see remove_stale_rewrites).  A copy waits for the lock
+// as long as the record goes on changing, rewrite after rewrite, however
+// many copies were queued before it; a copy stopped inside its rewrite, or a
+// drive that hangs, leaves the record unchanged, and holds the others only
+// for a bound.
 
 #include <chrono>
 #include <filesystem>
@@ -30,8 +32,8 @@
 
 namespace frame {
 
-// How long a rewrite waits while another copy holds the record's lock, and
-// the clock it waits by.
+// How long a rewrite waits for the record's lock while another copy holds it
+// and the record stands unchanged, and the clock it waits by.
 struct LockWait {
     platform::Clock& clock;
     std::chrono::milliseconds most;
@@ -49,7 +51,10 @@ struct LockWait {
 // by another when the wait is over, a file that cannot be locked at all (on a
 // file system without locks, or a missing one in a folder that cannot be read
 // or locked), and any failure on the way, is a RunError (FileNotOpened) that
-// leaves the old file as it was.
+// leaves the old file as it was.  So is something else put at the new file's
+// name while it is written; put there just as the new file takes the old
+// one's place, that something stands there instead, untouched, and the
+// RunError is the same.
 void replace_file(const std::filesystem::path& file, const std::function<std::string()>& rewrite,
                   const LockWait& wait);
 

@@ -2,11 +2,17 @@
 // inside the drive's folder.
 #include "platform/drive_view.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QString>
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
+#include "platform/file_errors.h"
 #include "platform/run_error.h"
 
 namespace platform {
@@ -81,7 +87,9 @@ DriveView::DriveView(const fs::path& drive_c, const fs::path& working_folder)
 }
 
 DriveView DriveView::from_working_folder() {
-    const fs::path working = fs::current_path();
+    std::error_code lost;  // the folder removed since the program started in it, say
+    const fs::path working = fs::current_path(lost);
+    if (lost) throw RunError(file_error(lost.value()));
     for (fs::path folder = working; folder.has_relative_path(); folder = folder.parent_path())
         if (folder.filename() == "drive_c") return DriveView(folder, working);
     throw RunError(ErrorNumber::FileNotFound);
@@ -97,8 +105,11 @@ fs::path DriveView::host_current_folder() const {
 
 void DriveView::change_folder(std::string_view drive_path) {
     const fs::path folder = to_host(drive_path);
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) throw RunError(ErrorNumber::FileNotFound);
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) throw RunError(file_error(errno));
+    if (!S_ISDIR(status.st_mode)) throw RunError(ErrorNumber::FileNotFound);
+    // A folder the process may not search cannot be the current one.
+    if (::faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) != 0) throw RunError(file_error(errno));
     current_.clear();
     for (const auto& name : below_drive(folder)) current_.push_back(name.string());
 }

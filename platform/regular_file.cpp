@@ -8,35 +8,35 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/file_errors.h"
+
 namespace platform {
-namespace {
 
-// Whether what stops a regular file being read is a permission.
-bool is_refused(const std::filesystem::path& file) {
-    struct stat status {};
-    if (::stat(file.c_str(), &status) != 0) return errno == EACCES;
-    if (!S_ISREG(status.st_mode)) return false;
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-        return false;
-    }
-    return errno == EACCES || errno == EPERM;
-}
-
-}  // namespace
-
-std::optional<RegularFile> RegularFile::open(const std::filesystem::path& file) {
+std::variant<RegularFile, ErrorNumber> RegularFile::open_or_why(const std::filesystem::path& file) {
     // Not blocking: a named pipe opens at once instead of waiting for a
     // writer, and is then turned away as no regular file.
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
+    if (descriptor < 0) return file_error(errno);
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool looked = ::fstat(descriptor, &status) == 0;
+    if (!looked || !S_ISREG(status.st_mode)) {
+        const ErrorNumber why = looked ? ErrorNumber::FileNotFound : file_error(errno);
         ::close(descriptor);
-        return std::nullopt;
+        return why;
     }
     return RegularFile(descriptor, static_cast<std::uint64_t>(status.st_size));
+}
+
+std::optional<RegularFile> RegularFile::open(const std::filesystem::path& file) {
+    std::variant<RegularFile, ErrorNumber> opened = open_or_why(file);
+    if (RegularFile* regular = std::get_if<RegularFile>(&opened)) return std::move(*regular);
+    return std::nullopt;
+}
+
+RegularFile RegularFile::open_or_report(const std::filesystem::path& file) {
+    std::variant<RegularFile, ErrorNumber> opened = open_or_why(file);
+    if (const ErrorNumber* why = std::get_if<ErrorNumber>(&opened)) throw RunError(*why);
+    return std::move(std::get<RegularFile>(opened));
 }
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
@@ -60,14 +60,10 @@ std::optional<std::string> RegularFile::read(std::uint64_t at, std::size_t count
     return bytes;
 }
 
-std::optional<std::string> read_regular_file(const std::filesystem::path& file, std::size_t most) {
-    const std::optional<RegularFile> opened = RegularFile::open(file);
-    if (!opened) return std::nullopt;
-    return opened->read(0, most);
-}
-
-ErrorNumber unread_error(const std::filesystem::path& file) {
-    return is_refused(file) ? ErrorNumber::PermissionDenied : ErrorNumber::FileNotFound;
+std::string read_regular_file(const std::filesystem::path& file, std::size_t most) {
+    std::optional<std::string> bytes = RegularFile::open_or_report(file).read(0, most);
+    if (!bytes) throw RunError(ErrorNumber::DeviceFailed);
+    return std::move(*bytes);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "platform/run_error.h"
 
@@ -21,6 +22,10 @@ class RegularFile {
 public:
     // Nothing when there is no regular file to read there.
     static std::optional<RegularFile> open(const std::filesystem::path& file);
+    // The same, or a RunError with the error that says why there is none to
+    // read: missing, or no regular file, FileNotFound; refused (the file, or
+    // a folder on its way), PermissionDenied; the device failing, DeviceFailed.
+    static RegularFile open_or_report(const std::filesystem::path& file);
 
     RegularFile(RegularFile&& other) noexcept;
     RegularFile& operator=(RegularFile&&) = delete;
@@ -34,20 +39,16 @@ public:
 
 private:
     RegularFile(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size) {}
+    static std::variant<RegularFile, ErrorNumber> open_or_why(const std::filesystem::path& file);
 
     int descriptor_;
     std::uint64_t size_;
 };
 
-// The first `most` bytes of a regular file (all of it, when it is shorter);
-// nothing when there is none to read there.
-std::optional<std::string> read_regular_file(const std::filesystem::path& file,
-                                             std::size_t most = std::numeric_limits<std::size_t>::max());
-
-// The error of a regular file that cannot be read: a permission refused
-// (PermissionDenied) where the file is there and may not be read, or a folder
-// on its way may not be searched; a file not found (FileNotFound) where it is
-// missing, or what is there is no regular file.
-ErrorNumber unread_error(const std::filesystem::path& file);
+// The first `most` bytes of a regular file (all of it, when it is shorter).
+// One that cannot be opened is a RunError as open_or_report gives it; one
+// whose reading fails, one of DeviceFailed.
+std::string read_regular_file(const std::filesystem::path& file,
+                              std::size_t most = std::numeric_limits<std::size_t>::max());
 
 }  // namespace platform

@@ -22,6 +22,7 @@ enum class ErrorNumber : int {
     NoSuchModule = 36,
     BadFileName = 52,
     FileNotFound = 53,
+    DeviceFailed = 57,  // a device input/output error
     InputPastEnd = 62,
     FileNotOpened = 63,
     PermissionDenied = 70,

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,59 @@ TEST_F(CourseLayout, LayingOutAgainKeepsThePupilsProgressAndMendsTheRest) {
     EXPECT_EQ(contents(root_ / "units.txt"), list);
 }
 
+// The mode of what is at `path`, with its setgid bit.
+mode_t mode_of(const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Laid out under a umask that closes files to the class, what the layout
+// makes every pupil may read all the same.  Laid out again, what it finds
+// keeps its mode (the records folder and a record the teacher's set-up
+// changed, NO.BAS), a record left empty gets fresh bytes in place, and a
+// link at a record's name is left alone, leading nowhere as before.
+TEST_F(CourseLayout, WhatItMakesIsOpenToTheClassWhateverTheUmaskAndWhatItFindsKeepsItsMode) {
+    const fs::path course = root_ / "course", drive = course / "drive_c", records = drive / "DI1";
+    const fs::path es2 = drive / "SANSU" / "ROKU1" / "ES2";
+    const mode_t umask_before = ::umask(027);
+    const ToolRun first = run_layout({QString::fromStdString(course.string())});
+    ::umask(umask_before);
+    ASSERT_EQ(first.exit_code, 0) << first.errors;
+    for (const fs::path& folder : {course, drive, drive / "SANSU", drive / "SANSU" / "da", es2, records})
+        EXPECT_EQ(mode_of(folder), 0755U) << folder;
+    for (const fs::path& file : {es2 / "NO.BAS", es2 / "SOUND1.WAV", drive / "SANSU" / "da" / "ﾎﾟｺ.BMP",
+                                 records / "ES2.DAT", course / "units.txt"})
+        EXPECT_EQ(mode_of(file), 0644U) << file;
+    EXPECT_EQ(mode_of(drive / "SANSU" / "ﾎﾟｺﾄﾐﾙ1.exe"), 0755U);
+
+    const std::string progress = "8,8,6,1,1,0,0,0,0,0,0,1,0,0,0,0,0,0,1\r\n0,0,0,0,0,1\r\n";
+    overwrite(records / "ES2.DAT", progress);
+    fs::permissions(records / "ES2.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                             fs::perms::group_write);
+    ASSERT_EQ(::chmod(records.c_str(), 02770), 0);
+    fs::permissions(es2 / "NO.BAS", fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path emptied = records / "ES1.DAT", linked = records / "ES3.DAT";
+    overwrite(emptied, "");
+    fs::permissions(emptied, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                 fs::perms::group_write);
+    fs::remove(linked);
+    fs::create_symlink(root_ / "nowhere", linked);
+
+    ::umask(077);
+    const ToolRun again = run_layout({QString::fromStdString(course.string())});
+    ::umask(umask_before);
+    ASSERT_EQ(again.exit_code, 0) << again.errors;
+    EXPECT_EQ(mode_of(records), 02770U);
+    EXPECT_EQ(mode_of(records / "ES2.DAT"), 0660U);
+    EXPECT_EQ(contents(records / "ES2.DAT"), progress);
+    EXPECT_EQ(mode_of(es2 / "NO.BAS"), 0600U);
+    EXPECT_EQ(mode_of(emptied), 0660U);
+    EXPECT_EQ(contents(emptied), frame::progress_text(unit_named("expr-solve-1").record_layout(),
+                                                      no_passes(unit_named("expr-solve-1").record_layout())));
+    EXPECT_TRUE(fs::is_symlink(linked));
+    EXPECT_FALSE(fs::exists(root_ / "nowhere"));
+}
+
 TEST_F(CourseLayout, TheLauncherStandInNotesEachStartBesideItself) {
     ASSERT_EQ(run_layout({QString::fromStdString(root_.string())}).exit_code, 0);
     const fs::path launcher = base() / "ﾎﾟｺﾄﾐﾙ1.exe";
@@ -162,7 +216,9 @@ TEST_F(CourseLayout, ABadCommandLineOrDestinationIsRefusedWithAMessage) {
     overwrite(file, "keep me");
     const ToolRun into_a_file = run_layout({QString::fromStdString(file.string())});
     EXPECT_EQ(into_a_file.exit_code, 1);
-    EXPECT_NE(into_a_file.errors.find("course-layout: "), std::string::npos);
+    EXPECT_NE(into_a_file.errors.find("course-layout: cannot create the folder " + file.string() + ": "),
+              std::string::npos)
+        << into_a_file.errors;
     EXPECT_EQ(contents(file), "keep me");
 }
 

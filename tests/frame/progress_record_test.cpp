@@ -3,11 +3,14 @@
 #include "frame/progress_record.h"
 #include "frame/record_rewrite.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +20,8 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "platform/clock.h"
@@ -25,6 +30,41 @@
 #include "tests/support/forked.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/record_forms.h"
+
+namespace {
+
+// The file whose access list cannot be read, and why (errno); 0: none.
+std::atomic<ino_t> list_failing_file{0};
+std::atomic<int> list_failure{0};
+
+// Makes the C library's call that reads `file`'s access list fail with
+// `failure` while it lives.
+class FailingAccessList {
+public:
+    FailingAccessList(const std::filesystem::path& file, int failure) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0) throw std::runtime_error("no file to fail the list of");
+        list_failure = failure;
+        list_failing_file = status.st_ino;
+    }
+    ~FailingAccessList() { list_failing_file = 0; }
+    FailingAccessList(const FailingAccessList&) = delete;
+    FailingAccessList& operator=(const FailingAccessList&) = delete;
+};
+
+}  // namespace
+
+extern "C" ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(const char*, const char*, void*, size_t)>(::dlsym(RTLD_NEXT, "getxattr"));
+    struct stat status {};
+    if (list_failing_file != 0 && std::string_view(name) == "system.posix_acl_access" && ::stat(path, &status) == 0 &&
+        status.st_ino == list_failing_file) {
+        errno = list_failure;
+        return -1;
+    }
+    return real(path, name, value, size);
+}
 
 namespace {
 
@@ -311,6 +351,31 @@ TEST_F(RecordFile, ARewrittenRecordKeepsItsAccessList) {
     kept.resize(size < 0 ? 0 : static_cast<std::size_t>(size));
     EXPECT_EQ(kept, list);
     EXPECT_EQ(fs::status(record).permissions(), shared);
+}
+
+// Where the access list's call fails for the record: on a file system that
+// takes no lists the record is rewritten as any other, its permissions kept;
+// a list that is there but cannot be read stops the rewrite (error 63), the
+// record as it was.
+TEST_F(RecordFile, NoAccessListsAtAllRewriteTheRecordAndOneThatCannotBeReadStopsIt) {
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::group_write;
+    const struct {
+        int failure;
+        int error;
+        const char* left;
+    } cases[] = {{ENOTSUP, 0, "1,1,1\r\n"}, {EIO, 63, "8,8,6\r\n"}};
+    for (const auto& [failure, error, left] : cases) {
+        const fs::path record = folder_ / "DI1ES2.DAT";
+        std::ofstream(record, std::ios::binary | std::ios::trunc) << "8,8,6\r\n";
+        fs::permissions(record, shared);
+        {
+            const FailingAccessList failing(record, failure);
+            EXPECT_EQ(error_of([&] { replace_with(record, "1,1,1\r\n"); }), error) << std::strerror(failure);
+        }
+        EXPECT_EQ(contents(record), left) << std::strerror(failure);
+        EXPECT_EQ(fs::status(record).permissions(), shared) << std::strerror(failure);
+    }
 }
 
 TEST_F(RecordFile, AFailedReplaceLeavesTheOldAsItWas) {

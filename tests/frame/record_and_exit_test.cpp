@@ -22,6 +22,7 @@
 #include "tests/support/ordinary_user.h"
 #include "tests/support/pupil.h"
 #include "tests/support/record_forms.h"
+#include "tests/support/unit_copies.h"
 #include "units/circle-area/unit.h"
 #include "units/expr-solve-2/unit.h"
 #include "units/symmetry/unit.h"
@@ -34,6 +35,8 @@ using harness::CourseDrive;
 using harness::Forked;
 using harness::Nav;
 using harness::Pupil;
+using harness::RunAs;
+using harness::as_tests_user;
 const frame::Unit& unit = units::expr_solve_2::unit;
 
 TEST(Exit, RewritesTheRecordAndStartsTheLauncherInTheBaseFolder) {
@@ -109,7 +112,7 @@ void make_folder(const fs::path& file) {
 }
 void make_pipe(const fs::path& file) {
     fs::remove(file);
-    mkfifo(file.c_str(), 0600);
+    mkfifo(file.c_str(), 0644);
 }
 void name_the_record_folder(const fs::path& no_bas) { std::ofstream(no_bas, std::ios::binary) << "\"\\\"\r\n"; }
 
@@ -147,6 +150,50 @@ TEST(RunTimeErrors, ARecordOrNoBasThatCannotBeReadEndsTheProgramWithWhy) {
         ASSERT_EQ(pupil->boxes().size(), 1u) << what;
         EXPECT_EQ(pupil->boxes()[0].title, "expr-solve-2.EXE") << what;
         EXPECT_EQ(pupil->boxes()[0].text.substr(0, 6), "\nmain ") << what;
+        EXPECT_NE(pupil->boxes()[0].text.find(":エラー[" + std::to_string(error) + "]"), std::string::npos)
+            << what << ": " << pupil->boxes()[0].text;
+    }
+}
+
+// What the exit needs, made unreachable while the unit runs: the record or
+// its folder, the base folder the exit changes into, the launcher.  Missing
+// is a file not found (53); there but refused, a permission refused (70).
+// The unit runs as an ordinary user, on a drive lent to that user.
+TEST(RunTimeErrors, AnExitThatCannotReachWhatItNeedsEndsTheProgramWithWhy) {
+    const struct {
+        const char* what;
+        std::function<fs::path(const CourseDrive&)> change;  // what to open again afterwards
+        int error;
+    } cases[] = {
+        {"record removed", [](const CourseDrive& d) { fs::remove(d.record()); return fs::path(); }, 53},
+        {"records folder not to be searched", [](const CourseDrive& d) {
+             fs::permissions(d.record().parent_path(), fs::perms::owner_read);
+             return d.record().parent_path();
+         }, 70},
+        {"base folder not to be searched", [](const CourseDrive& d) {
+             fs::permissions(d.base_folder(), fs::perms::owner_read);
+             return d.base_folder();
+         }, 70},
+        {"launcher removed", [](const CourseDrive& d) { fs::remove(d.base_folder() / "ﾎﾟｺﾄﾐﾙ1.exe"); return fs::path(); }, 53},
+        {"launcher not to be run", [](const CourseDrive& d) {
+             fs::permissions(d.base_folder() / "ﾎﾟｺﾄﾐﾙ1.exe", fs::perms::owner_read);
+             return fs::path();
+         }, 70},
+    };
+    for (const auto& [what, change, error] : cases) {
+        const auto drive = std::make_shared<const CourseDrive>(unit);
+        harness::lend_to_ordinary_user(drive->root());
+        fs::path closed;
+        std::optional<Pupil> pupil;
+        {
+            const harness::ActingAsOrdinaryUser pupils_user;
+            pupil.emplace(unit, drive);
+            closed = change(*drive);
+            pupil->press(Nav::Exit);
+        }
+        if (!closed.empty()) fs::permissions(closed, fs::perms::owner_all);  // to be removed
+        EXPECT_TRUE(pupil->ended()) << what;
+        ASSERT_EQ(pupil->boxes().size(), 1u) << what;
         EXPECT_NE(pupil->boxes()[0].text.find(":エラー[" + std::to_string(error) + "]"), std::string::npos)
             << what << ": " << pupil->boxes()[0].text;
     }
@@ -305,21 +352,10 @@ TEST(RunTimeErrors, ARecordAStartUpRefusesIsNeverWrittenOverByAnExit) {
 }
 
 // A copy of expr-solve-2 on `drive` that passes `problem` of page 2 with
-// `answer` (tests/copies/unit_copy.cpp), run by the words `as` makes of a
-// program and its arguments, with `setting` in its environment where given.
-using RunAs = std::function<std::vector<std::string>(const fs::path&, std::vector<std::string>)>;
+// `answer` (tests/support/unit_copies.h).
 std::unique_ptr<Forked> unit_copy(const CourseDrive& drive, const char* problem, const char* answer, const RunAs& as,
                                   const std::string& setting = {}) {
-    std::vector<std::string> arguments{COURSE_UNIT_COPY, drive.root().string(), problem, answer};
-    if (setting.empty()) return std::make_unique<Forked>(as(arguments[0], {arguments.begin() + 1, arguments.end()}));
-    arguments.insert(arguments.begin(), setting);
-    return std::make_unique<Forked>(as("/usr/bin/env", arguments));
-}
-
-// The words that run a program as the tests' own user.
-std::vector<std::string> as_tests_user(const fs::path& program, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), program.string());
-    return arguments;
+    return harness::unit_copy(COURSE_UNIT_COPY, drive, {.problem = problem, .answer = answer}, as, setting);
 }
 
 // Two copies of the unit on one record, as a double click starts them, in
@@ -425,16 +461,8 @@ TEST(Exit, TheFoldersOwnerAndAnotherUserOnOneRecordKeepBothTheirPasses) {
 // both passes, one exit after the other and again after a start meanwhile.
 TEST(Exit, TwoPupilsWhoShareTheRecordByTheirGroupKeepBothTheirPasses) {
     if (::geteuid() != 0) GTEST_SKIP() << "runs copies as two other users";
-    constexpr unsigned kClass = 64000, kFirst = 64001, kSecond = 64002;
-    const auto as_pupil = [](unsigned pupil) {
-        return [pupil](const fs::path& program, std::vector<std::string> arguments) {
-            const std::string id = std::to_string(pupil);
-            std::vector<std::string> words{"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id,
-                                           "--groups=" + std::to_string(kClass), program.string()};
-            words.insert(words.end(), arguments.begin(), arguments.end());
-            return words;
-        };
-    };
+    constexpr unsigned kClass = harness::kClassGroup, kFirst = harness::kFirstPupil, kSecond = kFirst + 1;
+    using harness::as_pupil;
     const CourseDrive drive(unit);
     const fs::path folder = drive.record().parent_path();
     ASSERT_EQ(::chown(folder.c_str(), kFirst, kClass), 0);
@@ -509,7 +537,7 @@ TEST(Exit, WhereFileLocksFailNothingIsWrittenAndAStartUpClearsUp) {
         ASSERT_TRUE(copy->wait_ready());
         EXPECT_EQ(names_in(folder), left) << age.count() << " minutes old";
         copy->go();
-        EXPECT_EQ(copy->exit_status(), 1);
+        EXPECT_EQ(copy->exit_status(), 63);
         EXPECT_EQ(drive.record_bytes(), before);
         EXPECT_EQ(names_in(folder), left) << age.count() << " minutes old";
     }

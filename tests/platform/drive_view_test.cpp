@@ -146,15 +146,21 @@ TEST_F(TempDrive, PathsLeavingTheDriveAreRefused) {
     EXPECT_EQ(error_of([&] { DriveView(drive_, top_ / "outside"); }), 52);
 }
 
+// Above the working folder, or a working folder removed since (error 53).
 TEST_F(TempDrive, TheDriveIsFoundAboveTheWorkingFolder) {
     const fs::path before = fs::current_path();
     fs::current_path(unit_);
     const std::string found = DriveView::from_working_folder().current_folder();
     fs::current_path(top_);
     const int error = error_of([] { DriveView::from_working_folder(); });
+    fs::create_directory(unit_ / "gone");
+    fs::current_path(unit_ / "gone");
+    fs::remove(unit_ / "gone");
+    const int gone = error_of([] { DriveView::from_working_folder(); });
     fs::current_path(before);
     EXPECT_EQ(found, "C:\\SANSU\\ROKU1\\ES2");
     EXPECT_NE(error, 0);
+    EXPECT_EQ(gone, 53);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A read of a record or a picture that a signal interrupts is tried again:
-// the file is read whole, not given up; a read that fails otherwise gives no
-// file.  The failures are made here, in the C library's read calls, for the
+// the file is read whole, not given up; a read that fails otherwise is the
+// device failing (error 57), not a file missing.  The failures are made here, in the C library's read calls, for the
 // one file the test reads.
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -58,7 +58,7 @@ extern "C" ssize_t pread(int descriptor, void* buffer, size_t count, off_t at) {
 
 namespace {
 
-TEST(RegularFile, AReadIsTriedAgainWhenInterruptedAndGivesNoFileWhenItFails) {
+TEST(RegularFile, AReadIsTriedAgainWhenInterruptedAndIsADeviceErrorWhenItFails) {
     QTemporaryDir folder;
     const std::filesystem::path file = folder.filePath("ES2.DAT").toStdString();
     const std::string bytes = "8,8,6,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n";
@@ -70,13 +70,18 @@ TEST(RegularFile, AReadIsTriedAgainWhenInterruptedAndGivesNoFileWhenItFails) {
         failure = error;
         interruptions_left = times;
         interrupted_file = status.st_ino;
-        const std::optional<std::string> read = platform::read_regular_file(file);
+        std::string read;
+        try {
+            read = platform::read_regular_file(file);
+        } catch (const platform::RunError& error) {
+            read = "error " + std::to_string(error.number());
+        }
         interrupted_file = 0;
         EXPECT_LE(interruptions_left, 0);  // every failure was met
         return read;
     };
     EXPECT_EQ(read_failing(EINTR, 3), bytes);
-    EXPECT_EQ(read_failing(EIO, 1), std::nullopt);
+    EXPECT_EQ(read_failing(EIO, 1), "error 57");
 }
 
 }  // namespace

@@ -63,17 +63,30 @@ work_folder_busy() {
   mkdir -p "$(dirname "$1")"
   ! flock -n "$(work_lock "$1")" true
 }
-# Runs the calling script (its arguments follow the folder) again under the
-# lock of its work folder $1, unless it already runs under it, and ends with
-# its status; refuses at once while another run holds the lock.  The lock is
-# held by flock alone: no process the run starts keeps it after the run.
+# Runs the calling script (its arguments follow the folders) again under the
+# locks of the work folders $1 (one a line), unless it already runs under
+# them, and ends with its status; refuses at once while another run holds any
+# of them.  Each lock is held by a flock of its own around the run: no
+# process the run starts keeps one after the run.
 play_alone_in() {
-  local work status=0
-  work=$(realpath -m "$1")
+  local work works=() held command status=0 busy=""
+  held=$'\n'"${LISTENING_IN:-}"$'\n'
+  while IFS= read -r work; do
+    [ -n "$work" ] || continue
+    work=$(realpath -m "$work")
+    case "$held" in *$'\n'"$work"$'\n'*) ;; *) works+=("$work") ;; esac
+  done <<<"$1"
   shift
-  [ "${LISTENING_IN:-}" != "$work" ] || return 0
-  mkdir -p "$(dirname "$work")"
-  LISTENING_IN=$work flock -n -o -E 75 "$(work_lock "$work")" bash "$0" "$@" || status=$?
-  [ $status -ne 75 ] || refuse "another run is playing in $work: wait for it to end (nothing was started; what it holds is kept)"
+  [ ${#works[@]} -gt 0 ] || return 0
+  command=(bash "$0" "$@")
+  for work in "${works[@]}"; do
+    mkdir -p "$(dirname "$work")"
+    command=(flock -n -o -E 75 "$(work_lock "$work")" "${command[@]}")
+  done
+  LISTENING_IN="${LISTENING_IN:-}"$'\n'"$(printf '%s\n' "${works[@]}")" "${command[@]}" || status=$?
+  if [ $status -eq 75 ]; then
+    for work in "${works[@]}"; do ! work_folder_busy "$work" || busy+=" $work"; done
+    refuse "another run is playing in${busy:- one of its work folders}: wait for it to end (nothing was started; what it holds is kept)"
+  fi
   exit $status
 }

@@ -67,40 +67,55 @@ TEST(RestartedServer, AWaitedLineKeepsItsLengthAndTheFirstLineOnceTheServerIsBac
 // connection and never answers (a server hung before its first word); the
 // server comes a moment later.  The player finds it by itself, asked
 // nothing meanwhile, within about a second (half a second between its
-// looks, a second before it gives up a connection unanswered), and the
-// first line it opens then, waited for, lasts its length and is heard whole.
-TEST(LateServer, IsFoundByItselfAndTheFirstLineThenIsHeardWholeAndWaited) {
+// looks, a second before it gives up a connection unanswered: the socket is
+// dialled again no sooner than a second after, and well before two), and
+// the first line it opens then, waited for, lasts its length and is heard
+// whole.
+void find_the_late_server(bool hung) {
+    // What the README promises of an unanswered connection: given up after a
+    // second, the server looked for again half a second later.
+    constexpr milliseconds kGivenUp{1000}, kLookedForAgain{500};
     // About a second, with room for a busy machine.
     constexpr milliseconds kFoundWithin{2500};
     sound_server::SoundServer& server = sound_server::test_server();
+    server.crash();
+    std::optional<sound_server::Unanswering> in_its_place;
+    if (hung) in_its_place.emplace(server.socket());
+    sound_server::Player player("late");
+    player.write("LINE.WAV", wav_maker::tone_ms(kLine.count()));
+    if (hung) {
+        ASSERT_TRUE(in_its_place->dialled()) << "the player did not look for a server";
+        const auto first = std::chrono::steady_clock::now();
+        ASSERT_TRUE(in_its_place->dialled()) << "the player never gave up the unanswered connection";
+        const auto again = std::chrono::steady_clock::now() - first;
+        EXPECT_GE(again, kGivenUp) << "given up too soon";
+        EXPECT_LT(again, kGivenUp + kLookedForAgain + 500ms) << "given up too late";
+        in_its_place->leave();
+    } else {
+        player.sleep(1s);  // the player has looked for a server, and found none
+    }
+    ASSERT_TRUE(server.start_again()) << server.failure();
+    ASSERT_TRUE(player.recording());
+    player.sleep(kFoundWithin);
+
+    const auto waited_from = std::chrono::steady_clock::now();
+    EXPECT_TRUE(player.send("open LINE.WAV alias wave1")) << "no server found by then";
+    EXPECT_TRUE(player.send("play wave1 notify wait"));
+    EXPECT_GE(std::chrono::steady_clock::now() - waited_from, kLine - 50ms) << "the waited line";
+    EXPECT_TRUE(player.send("close wave1"));
+    player.sleep(kApart);
+
+    const auto parts = player.heard_parts(kApart / 2);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size(), 1U);
+    EXPECT_GE(harness::kVoicedFrame * parts->back(), kLine - 50ms) << "the first line once the server answered";
+}
+
+// Each case runs whatever the other's outcome.
+TEST(LateServer, IsFoundByItselfAndTheFirstLineThenIsHeardWholeAndWaited) {
     for (const bool hung : {false, true}) {
         SCOPED_TRACE(hung ? "a socket that never answers in its place" : "nothing in its place");
-        server.crash();
-        std::optional<sound_server::Unanswering> in_its_place;
-        if (hung) in_its_place.emplace(server.socket());
-        sound_server::Player player("late");
-        player.write("LINE.WAV", wav_maker::tone_ms(kLine.count()));
-        if (hung) {
-            ASSERT_TRUE(in_its_place->dialled()) << "the player did not look for a server";
-            in_its_place->leave();
-        } else {
-            player.sleep(1s);  // the player has looked for a server, and found none
-        }
-        ASSERT_TRUE(server.start_again()) << server.failure();
-        ASSERT_TRUE(player.recording());
-        player.sleep(kFoundWithin);
-
-        const auto waited_from = std::chrono::steady_clock::now();
-        EXPECT_TRUE(player.send("open LINE.WAV alias wave1")) << "no server found by then";
-        EXPECT_TRUE(player.send("play wave1 notify wait"));
-        EXPECT_GE(std::chrono::steady_clock::now() - waited_from, kLine - 50ms) << "the waited line";
-        EXPECT_TRUE(player.send("close wave1"));
-        player.sleep(kApart);
-
-        const auto parts = player.heard_parts(kApart / 2);
-        ASSERT_TRUE(parts);
-        ASSERT_EQ(parts->size(), 1U);
-        EXPECT_GE(harness::kVoicedFrame * parts->back(), kLine - 50ms) << "the first line once the server answered";
+        find_the_late_server(hung);
     }
 }
 

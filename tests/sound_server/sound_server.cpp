@@ -30,8 +30,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr auto kLongestStart = 15s;
-// What no working program misses on a busy machine.
-constexpr auto kSanity = 20s;
 
 bool on_the_path(const std::string& program) {
     const char* path = std::getenv("PATH");

@@ -11,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ namespace sound_server {
 
 // What the speakers' pipe carries: 16-bit little-endian mono samples.
 inline constexpr int kSpeakersRate = 48000;
+
+// How long the tests wait at most for what no working program misses on a
+// busy machine.
+inline constexpr std::chrono::seconds kSanity{20};
 
 class SoundServer {
 public:

@@ -10,13 +10,9 @@
 #include <system_error>
 #include <utility>
 
+#include "tests/sound_server/sound_server.h"
+
 namespace sound_server {
-
-namespace {
-
-constexpr std::chrono::milliseconds kSanity{20000};
-
-}  // namespace
 
 Unanswering::Unanswering(std::filesystem::path socket) : socket_(std::move(socket)) {
     std::error_code none_there;
@@ -38,7 +34,7 @@ Unanswering::~Unanswering() {
 bool Unanswering::dialled() {
     if (listening_ < 0) return false;
     pollfd waiting{listening_, POLLIN, 0};
-    if (::poll(&waiting, 1, static_cast<int>(kSanity.count())) <= 0) return false;
+    if (::poll(&waiting, 1, static_cast<int>(std::chrono::milliseconds(kSanity).count())) <= 0) return false;
     take_waiting();
     return !taken_.empty();
 }

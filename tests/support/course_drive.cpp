@@ -77,7 +77,8 @@ CourseDrive::CourseDrive(const frame::Unit& unit, const std::string* record) : C
     for (int count : unit.record_layout().flag_counts) none.emplace_back(std::size_t(count), 0);
     write_file(record_, record ? *record : record_with(unit, none));
     write_file(base_folder_ / "ﾎﾟｺﾄﾐﾙ1.exe", "#!/bin/sh\n");
-    fs::permissions(base_folder_ / "ﾎﾟｺﾄﾐﾙ1.exe", fs::perms::owner_all);
+    fs::permissions(base_folder_ / "ﾎﾟｺﾄﾐﾙ1.exe", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                     fs::perms::others_read | fs::perms::others_exec);
 }
 
 CourseDrive::~CourseDrive() {

@@ -31,9 +31,10 @@ struct LauncherStart {
 
 class RecordingLauncher : public platform::Launcher {
 public:
-    bool start(const std::filesystem::path& program, const std::filesystem::path& folder) override {
+    // Notes the start, and fails as the pupil's launcher would.
+    void start(const std::filesystem::path& program, const std::filesystem::path& folder) override {
         starts.push_back({program, folder});
-        return std::filesystem::exists(program);
+        platform::check_startable(program);
     }
     std::vector<LauncherStart> starts;
 };
