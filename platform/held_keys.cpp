@@ -30,4 +30,10 @@ HeldKeys::Stroke HeldKeys::take(const QKeyEvent& event, QWidget* to) {
     return {.repeat = repeat, .went_down_on = key.went_down_on};
 }
 
+void HeldKeys::forget_all_but(std::span<const quint32> codes_down) {
+    std::erase_if(keys_, [codes_down](const Key& key) {
+        return std::find(codes_down.begin(), codes_down.end(), key.code) == codes_down.end();
+    });
+}
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <span>
 #include <vector>
 
 class QKeyEvent;
@@ -34,6 +35,9 @@ public:
     // The program no longer has the keyboard: whatever comes up meanwhile,
     // it does not see.
     void forget_all() { keys_.clear(); }
+    // The keyboard came back with these keys down (X key codes): any other
+    // came up where the program did not see it.
+    void forget_all_but(std::span<const quint32> codes_down);
 
 private:
     struct Key {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -33,6 +34,10 @@ public:
     // (another window, or a grab, gets it), at once: keys that come up
     // meanwhile go elsewhere.
     std::function<void()> keyboard_lost;
+    // Told when the keyboard comes back to the window from elsewhere (a box
+    // of the program's that closed, another window), with the keys the
+    // server holds down at that moment.
+    std::function<void(std::span<const quint32> keys_down)> keyboard_back;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

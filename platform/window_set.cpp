@@ -32,6 +32,9 @@ public:
             if (stop_) stop_();
         });
         window_->keyboard_lost = [this] { keyboard_.keyboard_lost(); };
+        window_->keyboard_back = [this](std::span<const quint32> keys_down) {
+            keyboard_.keyboard_back(keys_down);
+        };
     }
 
     Form& build(std::string_view form_name) override;

@@ -1,11 +1,15 @@
 // Tab, Enter, Space and Ctrl+C on the program's forms.
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <array>
+
 #include <xcb/xproto.h>
 
+#include "platform/held_keys.h"
 #include "tests/platform/window_set_fixture.h"
 
 namespace platform::testing {
@@ -221,32 +225,60 @@ TEST_F(WindowSetTest, AHeldEnterClosesAMessageBoxOnceAndNothingBeneath) {
 }
 
 // A key let go while another window had the keyboard is a new key when it
-// is pressed again, wherever, however soon the keyboard came back; the
-// focus going into a window of the program's own, or only following the
-// pointer, leaves the keyboard here and the key held.
+// is pressed again, wherever, however soon the keyboard came back: told by
+// the focus going, or by the focus coming back (a box of the program's own
+// that took the key down closed, and its release fell while the keyboard
+// was nowhere) with the key no longer down (no key is, offscreen).  The
+// focus moving within the window, or only following the pointer, leaves
+// the key held.
 TEST_F(WindowSetTest, AKeyLetGoWhileTheKeyboardWasElsewhereIsNewWhenPressedAgain) {
     struct Case {
+        std::uint8_t kind;
         std::uint8_t detail;
         Names clicks;
     };
     const Case cases[] = {
-        {XCB_NOTIFY_DETAIL_NONLINEAR, {"BUTTON2_ON"}},
-        {XCB_NOTIFY_DETAIL_ANCESTOR, {"BUTTON2_ON"}},
-        {XCB_NOTIFY_DETAIL_INFERIOR, {}},
-        {XCB_NOTIFY_DETAIL_POINTER, {}},
+        {XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_NONLINEAR, {"BUTTON2_ON"}},
+        {XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_ANCESTOR, {"BUTTON2_ON"}},
+        {XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_INFERIOR, {}},
+        {XCB_FOCUS_OUT, XCB_NOTIFY_DETAIL_POINTER, {}},
+        {XCB_FOCUS_IN, XCB_NOTIFY_DETAIL_NONLINEAR, {"BUTTON2_ON"}},
+        {XCB_FOCUS_IN, XCB_NOTIFY_DETAIL_INFERIOR, {}},
+        {XCB_FOCUS_IN, XCB_NOTIFY_DETAIL_POINTER, {}},
     };
     Form& bar = shown("FORM7", {0, 414});
     for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.detail));
+        SCOPED_TRACE(::testing::Message() << int(c.kind) << " " << int(c.detail));
         bar.control_widget("EDIT2")->setFocus();
         harness::HeldKey space(Qt::Key_Space, harness::Repeats::PressesAlone);
-        harness::focus_out(windows->window_widget(), c.detail);
+        harness::focus_change(windows->window_widget(), c.kind, c.detail);
         bar.control_widget("BUTTON2")->setFocus();
         key(Qt::Key_Space);
         Names clicks = handlers_run();
         std::erase(clicks, "EDIT2_CHANGE");
         EXPECT_EQ(clicks, c.clicks);
     }
+}
+
+// The keyboard back with a key still down (a box closed by Enter, Enter
+// still held): that key stays held where it went down, its repeats
+// repeats; a key that came up unseen meanwhile is new again.
+TEST(HeldKeysTest, TheKeyboardBackKeepsOnlyTheKeysStillDown) {
+    constexpr quint32 kReturn = 36, kSpace = 65;
+    const auto press = [](quint32 code) {
+        return QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, {}, code, 0, 0);
+    };
+    QWidget box, field;
+    HeldKeys held;
+    held.take(press(kReturn), &box);
+    held.take(press(kSpace), &box);
+    held.forget_all_but(std::array{kReturn});
+    const HeldKeys::Stroke still_down = held.take(press(kReturn), &field);
+    EXPECT_TRUE(still_down.repeat);
+    EXPECT_EQ(still_down.went_down_on, &box);
+    const HeldKeys::Stroke new_again = held.take(press(kSpace), &field);
+    EXPECT_FALSE(new_again.repeat);
+    EXPECT_EQ(new_again.went_down_on, &field);
 }
 
 }  // namespace

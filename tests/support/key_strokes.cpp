@@ -53,9 +53,9 @@ void send_key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers held, quint6
 
 }  // namespace
 
-void focus_out(QWidget* window, std::uint8_t detail) {
-    xcb_focus_out_event_t event{};
-    event.response_type = XCB_FOCUS_OUT;
+void focus_change(QWidget* window, std::uint8_t kind, std::uint8_t detail) {
+    xcb_focus_out_event_t event{};   // a focus-in has the same layout
+    event.response_type = kind;
     event.detail = detail;
     event.mode = XCB_NOTIFY_MODE_NORMAL;
     qintptr result = 0;

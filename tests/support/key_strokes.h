@@ -17,9 +17,10 @@ namespace harness {
 // the focus is then.
 void click_key(Qt::Key key, Qt::KeyboardModifiers held = {}, QWidget* at = nullptr);
 
-// The X server's focus-out of a top-level window, with its detail: how the
-// focus went (XCB_NOTIFY_DETAIL_NONLINEAR: to another program's window).
-void focus_out(QWidget* window, std::uint8_t detail);
+// The X server's focus-out or focus-in (XCB_FOCUS_OUT, XCB_FOCUS_IN) of a
+// top-level window, with its detail: how the focus went or came
+// (XCB_NOTIFY_DETAIL_NONLINEAR: from or to another top-level window).
+void focus_change(QWidget* window, std::uint8_t kind, std::uint8_t detail);
 
 enum class Repeats { PressesAlone, AfterAReleaseOfTheSameTime };
 
