@@ -174,6 +174,7 @@ click "$TAG"
 xdotool mousemove $(on_screen "$OFF_THE_WINDOWS")
 wait_for $SHOWN_WITHIN moved_to != || fail "the blackboard tag did not move the unit"
 wait_for $SHOWN_WITHIN same_as_bare moved || fail "the unit moved to $origin is not whole (moved.png)"
+moved=$origin
 [ "$(entries)" -eq 1 ] || fail "the moved unit is $(entries) entries in the task bar"
 click "$TAG"
 xdotool mousemove $(on_screen "$OFF_THE_WINDOWS")
@@ -238,4 +239,4 @@ program_pid=""
 printf '8,8,6,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n' >"$work/expected.DAT"
 cmp -s "$record" "$work/expected.DAT" || fail "the progress record is not the one expected: $(od -c "$record")"
 wait_for $SHOWN_WITHIN test -s "$launcher_log" || fail "the launcher stand-in was not started"
-echo "PASS: the unit was one whole window on $desktop at $size, by the mouse and by the keyboard"
+echo "PASS: the unit was one whole window on $desktop at $size, by the mouse and by the keyboard (at $home; the tag moved it to $moved and back)"
