@@ -30,10 +30,11 @@ HeldKeys::Stroke HeldKeys::take(const QKeyEvent& event, QWidget* to) {
     return {.repeat = repeat, .went_down_on = key.went_down_on};
 }
 
-void HeldKeys::forget_all_but(std::span<const quint32> codes_down) {
-    std::erase_if(keys_, [codes_down](const Key& key) {
-        return std::find(codes_down.begin(), codes_down.end(), key.code) == codes_down.end();
-    });
+void HeldKeys::forget_all_but(std::span<const std::uint8_t> keymap) {
+    const auto down = [keymap](quint32 code) {
+        return code / 8 < keymap.size() && (keymap[code / 8] >> (code % 8) & 1);
+    };
+    std::erase_if(keys_, [&down](const Key& key) { return !down(key.code); });
 }
 
 }  // namespace platform

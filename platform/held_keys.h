@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -35,9 +36,10 @@ public:
     // The program no longer has the keyboard: whatever comes up meanwhile,
     // it does not see.
     void forget_all() { keys_.clear(); }
-    // The keyboard came back with these keys down (X key codes): any other
+    // The keyboard came back, with the keys the X server holds down then
+    // (its keymap: bit N % 8 of byte N / 8 for key code N): any other key
     // came up where the program did not see it.
-    void forget_all_but(std::span<const quint32> codes_down);
+    void forget_all_but(std::span<const std::uint8_t> keymap);
 
 private:
     struct Key {

@@ -64,10 +64,11 @@ public:
     // The window system gave the keyboard to another window: whatever comes
     // up meanwhile, the program does not see.
     void keyboard_lost() { held_.forget_all(); }
-    // The keyboard came back with these keys down (X key codes): a key the
-    // program saw go down, on a box since closed say, and that came up
-    // while no window of its own had the keyboard, is a new key again.
-    void keyboard_back(std::span<const quint32> keys_down) { held_.forget_all_but(keys_down); }
+    // The keyboard came back, with the X server's keymap of the keys down
+    // then: a key the program saw go down, on a box since closed say, and
+    // that came up while no window of its own had the keyboard, is a new key
+    // again.
+    void keyboard_back(std::span<const std::uint8_t> keymap) { held_.forget_all_but(keymap); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,28 +4,29 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
-#include <vector>
 
 #include <xcb/xproto.h>
 
 namespace platform {
 namespace {
 
-// The keys the X server holds down now, by key code; none where there is
-// no server (the offscreen platform).
-std::vector<quint32> keys_down_now() {
+// The X server's keymap now: a bit for each key held down, by key code;
+// none down where there is no server (the offscreen platform).
+std::array<std::uint8_t, 32> keymap_now() {
+    std::array<std::uint8_t, 32> keymap{};
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return {};
-    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
+    if (!connection) return keymap;
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> reply(
         xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
-    if (!keymap) return {};
-    std::vector<quint32> down;
-    for (quint32 code = 0; code < 8 * sizeof keymap->keys; ++code)
-        if (keymap->keys[code / 8] & (1u << (code % 8))) down.push_back(code);
-    return down;
+    if (reply) std::copy(std::begin(reply->keys), std::end(reply->keys), keymap.begin());
+    return keymap;
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ bool UnitWindow::nativeEvent(const QByteArray& type, void* message, qintptr*) {
     if (focus->detail == XCB_NOTIFY_DETAIL_INFERIOR || focus->detail == XCB_NOTIFY_DETAIL_POINTER)
         return false;
     if (kind == XCB_FOCUS_OUT && keyboard_lost) keyboard_lost();
-    if (kind == XCB_FOCUS_IN && keyboard_back) keyboard_back(keys_down_now());
+    if (kind == XCB_FOCUS_IN && keyboard_back) keyboard_back(keymap_now());
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -35,9 +36,9 @@ public:
     // meanwhile go elsewhere.
     std::function<void()> keyboard_lost;
     // Told when the keyboard comes back to the window from elsewhere (a box
-    // of the program's that closed, another window), with the keys the
-    // server holds down at that moment.
-    std::function<void(std::span<const quint32> keys_down)> keyboard_back;
+    // of the program's that closed, another window), with the server's
+    // keymap of the keys held down at that moment.
+    std::function<void(std::span<const std::uint8_t> keymap)> keyboard_back;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

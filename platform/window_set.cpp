@@ -32,8 +32,8 @@ public:
             if (stop_) stop_();
         });
         window_->keyboard_lost = [this] { keyboard_.keyboard_lost(); };
-        window_->keyboard_back = [this](std::span<const quint32> keys_down) {
-            keyboard_.keyboard_back(keys_down);
+        window_->keyboard_back = [this](std::span<const std::uint8_t> keymap) {
+            keyboard_.keyboard_back(keymap);
         };
     }
 

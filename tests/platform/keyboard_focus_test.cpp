@@ -109,6 +109,9 @@ TEST_F(WindowSetTest, CtrlCOnAFormItselfStopsTheProgramButNotOnItsControls) {
     EXPECT_EQ(stops, 1);
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(stops, 2);
+    key(Qt::Key_C);                               // C alone, or Ctrl with another key
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(stops, 2);
     EXPECT_EQ(bar.edit("EDIT2").text(), "12");   // the keys are discarded
     EXPECT_EQ(queue.size(), 0u);
 
@@ -272,7 +275,9 @@ TEST(HeldKeysTest, TheKeyboardBackKeepsOnlyTheKeysStillDown) {
     HeldKeys held;
     held.take(press(kReturn), &box);
     held.take(press(kSpace), &box);
-    held.forget_all_but(std::array{kReturn});
+    std::array<std::uint8_t, 32> keymap{};
+    keymap[kReturn / 8] = 1 << (kReturn % 8);
+    held.forget_all_but(keymap);
     const HeldKeys::Stroke still_down = held.take(press(kReturn), &field);
     EXPECT_TRUE(still_down.repeat);
     EXPECT_EQ(still_down.went_down_on, &box);

@@ -290,7 +290,8 @@ TEST_F(WindowSetTest, AnAnswerBarShownAfterTheEntryBarCoversIt) {
 }
 
 // What the program draws reaches the window's own pixels on the screen soon
-// after, however many drawings come before the window is repainted.
+// after, however many drawings come before the window is repainted; between
+// the forms the window shows black.
 TEST_F(WindowSetTest, AWindowShowsWhatWasDrawnOnIt) {
     Form& canvas = shown("MAINFORM", {0, 22});
     const auto on_screen = [&](int x, int y) {
@@ -312,6 +313,9 @@ TEST_F(WindowSetTest, AWindowShowsWhatWasDrawnOnIt) {
     canvas.surface().set_point({300, 50}, 2);
     EXPECT_TRUE(shows(150, 150, 0x808080));   // the last of the boxes, colour 1
     EXPECT_TRUE(shows(300, 50, kNavy));
+    EXPECT_TRUE(shows(700, 200, kBlack));   // beside the canvas, where no form stands
+    canvas.hide();
+    EXPECT_TRUE(shows(150, 150, kBlack));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 # judged by what the window manager and the screen show:
 #  - the unit is one entry for the taskbar and the window switcher: one
 #    managed window of the program, not transient, not kept off the
-#    taskbar, named after the unit;
+#    taskbar, named after the unit, at the screen's top-left (below a top
+#    panel);
 #  - its screen, from its window's top-left, is pixel for pixel what the
 #    unit shows on a bare server beside it;
 #  - with another window over it, a click on the canvas brings the whole
@@ -152,6 +153,9 @@ start_program
 wait_for $SHOWN_WITHIN contents_shown ||
   fail "the contents page did not appear on $desktop ($(managed | wc -l) windows of the program managed, $(entries) of them entries for the task bar; the unit's window: ${origin:-none})"
 home=$origin
+IFS=, read -r x y <<<"$home"
+# At the screen's top-left, or just below a panel along the top edge.
+[ "$x" -eq 0 ] && [ "$y" -le 40 ] || fail "the unit's window is not at the screen's top-left (it is at $home)"
 xdotool mousemove $(on_screen "$OFF_THE_WINDOWS")
 [ "$(entries)" -eq 1 ] || fail "the unit is $(entries) entries in the task bar, not 1 ($(managed | wc -l) windows managed)"
 [ "$(managed)" = "$(unit_window)" ] || fail "the unit's window is not the one the window manager manages"
