@@ -244,9 +244,10 @@ EditField& FormWindow::edit(std::string_view name) {
 }
 
 // The form itself or one of its controls holds the keyboard focus.
-bool FormWindow::has_focus() const {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused && (focused == widget_ || widget_->isAncestorOf(focused));
+bool FormWindow::has_focus() const { return holds(QApplication::focusWidget()); }
+
+bool FormWindow::holds(const QWidget* widget) const {
+    return widget && (widget == widget_ || widget_->isAncestorOf(widget));
 }
 
 QWidget* FormWindow::control_widget(std::string_view name) { return find(name).widget; }

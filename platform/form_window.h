@@ -77,6 +77,8 @@ public:
     QWidget* window_widget() override { return widget_; }
     QWidget* control_widget(std::string_view name) override;
 
+    // The widget is the form's own or one of its controls'.
+    bool holds(const QWidget* widget) const;
     // Raises the form above the others without changing anything else.
     void raise();
     FocusForm focus_form() const;

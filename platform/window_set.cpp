@@ -124,10 +124,8 @@ bool QtWindowSet::canvas_closed() const { return window_->closed(); }
 
 // The form that holds the widget: the form's own or one of its controls.
 std::optional<FocusForm> QtWindowSet::focus_form(const QWidget* widget) const {
-    for (const auto& form : forms_) {
-        const QWidget* form_widget = form->window_widget();
-        if (form_widget == widget || form_widget->isAncestorOf(widget)) return form->focus_form();
-    }
+    for (const auto& form : forms_)
+        if (form->holds(widget)) return form->focus_form();
     return std::nullopt;
 }
 

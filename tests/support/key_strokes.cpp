@@ -18,11 +18,7 @@ constexpr std::array<std::pair<Qt::Key, quint32>, 7> kCodes{{
     {Qt::Key_Space, 65}, {Qt::Key_C, 54}, {Qt::Key_7, 16}, {Qt::Key_Shift, 50}}};
 
 Qt::KeyboardModifiers modifier_of(Qt::Key key) {
-    switch (key) {
-    case Qt::Key_Shift: return Qt::ShiftModifier;
-    case Qt::Key_Control: return Qt::ControlModifier;
-    default: return {};
-    }
+    return key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier;
 }
 
 // A widget's handler of the platform's own events, reached from outside.
