@@ -72,10 +72,11 @@ TEST(WavSound, IsTheWholeSamplesTheFileHolds) {
 TEST(WavLength, HasNoneForWhatIsNotAPlayableWav) {
     const std::string good = wm::silence_ms(100);
     const wm::Shape shape{.data_bytes = 800};
-    std::string avi = good;
+    std::string avi = good, rifx = good;
     avi.replace(8, 4, "AVI ");
+    rifx.replace(0, 4, "RIFX");   // big-endian chunks
     for (const std::string& bad : {std::string(), std::string("a text file, not a sound"),
-                                   good.substr(0, 11), good.substr(0, 30), avi,
+                                   good.substr(0, 11), good.substr(0, 30), avi, rifx,
                                    wm::riff(wm::format_chunk(shape)),
                                    wm::riff(wm::data_chunk(shape)),
                                    wm::wav({.format = 0x55, .data_bytes = 800}),
